@@ -1,4 +1,4 @@
-"""The renderer's link library is built with MSVC, so its layout of orvScene_api is the one that counts."""
+"""The renderer's link library is built with MSVC, so its layout of the shared classes is the one that counts."""
 import re
 import subprocess
 import sys
@@ -26,3 +26,9 @@ def slots(header, name):
 
 found = slots("api/orvScene_api.h", "orvScene_api")
 assert len(SLOTS) == 68 and found == dict(enumerate(SLOTS)), found
+
+found = slots("link/LiveLinkInterface.h", "orv::LiveLinkInterface")
+assert found == {0: "~LiveLinkInterface", 1: "scene_api", 2: "query_api"}, found
+
+found = slots("link/LiveLinkInterface.h", "orv::QueryApi")
+assert found == {0: "running_list", 1: "reserved_1", 2: "needs_release", 3: "release"}, found
