@@ -16,6 +16,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::filesystem::path NativePath(WideView path);
+WideString PathText(const std::filesystem::path& path);
 
 File OpenFile(WideView path, const char* mode);
 

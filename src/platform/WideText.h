@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ inline std::string LowBytes(WideView text)
     for (const WideChar unit : text)
         bytes += static_cast<char>(unit & 0xff);
     return bytes;
+}
+
+// Cuts the text to fit with its terminator, and returns the length that is left.
+inline std::size_t CopyTerminated(WideView text, std::span<WideChar> buffer)
+{
+    const std::size_t length = text.copy(buffer.data(), buffer.size() - 1);
+    buffer[length] = 0;
+    return length;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "renderer/Installation.h"
 
+#include "platform/Files.h"
 #include "renderer/Children.h"
 #include "renderer/System.h"
 
@@ -28,7 +29,7 @@ Installation::Installation(const fs::path& home)
                                                            {WIDE("ResourceFolder"), folder.root}};
     for (const auto& [name, path] : values)
         registry.Set(platform::RegistryRoot::LocalMachine, WIDE("SOFTWARE\\Orvane\\Zephrel 7"), name,
-                     RegistryText(WideText(path)));
+                     RegistryText(platform::PathText(path)));
     AdoptChildren();
 }
 

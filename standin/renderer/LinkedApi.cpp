@@ -27,7 +27,7 @@ bool LinkedApi::connect(const char* host, int32_t port, int32_t attempts)
         return false;
 
     spoolPath = InstallFolder::Own().Running() / ("spool-" + std::to_string(OwnProcessId()));
-    spool = platform::OpenFile(WideText(spoolPath), "wb+");
+    spool = platform::OpenFile(platform::PathText(spoolPath), "wb+");
     target_file = spool.get();
     return spool != nullptr;
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "platform/WideText.h"
-
 #include <cstdint>
 #include <filesystem>
 
 // What the stand-ins need of the operating system beyond src/platform.
 namespace standin {
-
-WideString WideText(const std::filesystem::path& path);
 
 // The folder of the program or library that this code is linked into.
 std::filesystem::path OwnFolder();

@@ -12,7 +12,8 @@ namespace {
 
 std::filesystem::path NextSceneFile(const InstallFolder& install)
 {
-    for (int number = 1;; ++number) {
+    // An earlier renderer's scenes are kept.
+    for (static int number = 1;; ++number) {
         char name[24];
         std::snprintf(name, sizeof name, "%04d.qvr", number);
         if (!exists(install.Received() / name))

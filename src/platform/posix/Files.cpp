@@ -13,6 +13,11 @@ std::filesystem::path NativePath(WideView path)
     return native;
 }
 
+WideString PathText(const std::filesystem::path& path)
+{
+    return FromUtf8(path.native());
+}
+
 File OpenFile(WideView path, const char* mode)
 {
     return File(std::fopen(NativePath(path).c_str(), mode));

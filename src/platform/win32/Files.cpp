@@ -10,6 +10,11 @@ std::filesystem::path NativePath(WideView path)
     return path;
 }
 
+WideString PathText(const std::filesystem::path& path)
+{
+    return path.native();
+}
+
 File OpenFile(WideView path, const char* mode)
 {
     return File(_wfopen(WideString(path).c_str(), FromUtf8(mode).c_str()));

@@ -11,11 +11,6 @@
 
 namespace standin {
 
-WideString WideText(const std::filesystem::path& path)
-{
-    return platform::FromUtf8(path.native());
-}
-
 std::filesystem::path OwnFolder()
 {
     static const char marker = 0;

@@ -4,11 +4,6 @@
 
 namespace standin {
 
-WideString WideText(const std::filesystem::path& path)
-{
-    return path.native();
-}
-
 std::filesystem::path OwnFolder()
 {
     static const wchar_t marker = 0;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "max/Mesh.h"
+
+// The sum of the face normals of one set of smoothing groups at one vertex.
+struct VertexNormal {
+    Point3 norm;
+    uint32_t smooth = 0; // 0 until the first contribution
+    uint32_t next = 0;   // the vertex's next record; 0, always a head, ends the chain
+};
+
+// The normal of every corner of a mesh, in the object's own space. The mesh must outlive this.
+class VertexNormals {
+public:
+    friend VertexNormals BuildVertexNormals(const Mesh& mesh);
+
+    Point3 CornerNormal(int faceIndex, int corner) const;
+
+private:
+    static constexpr int8_t NotExplicit = -1;
+
+    explicit VertexNormals(const Mesh& mesh);
+
+    bool IsExplicit(int faceIndex, int corner) const;
+    void SetExplicitNormal(int faceIndex, int corner);
+    void AddFace(int faceIndex);
+    void Accumulate(uint32_t vertex, Point3 normal, uint32_t smooth);
+    void MergeAndNormalize(uint32_t vertex);
+    Point3 GroupNormal(uint32_t vertex, uint32_t smooth) const;
+
+    const Mesh& mesh;
+    const MeshNormalSpec* specified;
+    // Each vertex's head at its own index, and the rest of all chains behind those.
+    std::vector<VertexNormal> records;
+    // For each corner, the corner of its face whose specified normal it takes. Empty if none are specified.
+    std::vector<std::array<int8_t, 3>> explicitNormals;
+};
+
+VertexNormals BuildVertexNormals(const Mesh& mesh);

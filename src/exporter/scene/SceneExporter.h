@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/FrameRange.h"
+#include "lights/LightConverter.h"
+#include "settings/Options.h"
+
+#include <set>
+
+class GroupedMesh;
+class TriObject;
+
+// Runs one export action.
+class SceneExporter {
+public:
+    SceneExporter(Interface* hostInterface, INode* root, std::shared_ptr<Orv::Options> options,
+                  std::set<INode*> changedNodes);
+
+    // The path is UTF-8, and unused without `file`. False when a failure had to be reported to the user.
+    bool RunExport(const std::string& path, bool update, bool file, bool animation);
+
+protected:
+    // SceneExporter.cpp. A text result says what went wrong, and is empty when nothing did.
+    std::string ExportFile(const std::string& path, bool adjustView);
+    std::string ExportFrameFiles(const std::string& path);
+    bool ExportLive();
+    void ExportThrough(orv::LightFactory& provider, bool adjustCamera, bool adjustEnvironment,
+                       uint32_t flags);
+    void ExportScene(orv::orvSceneapi_oo& oo, bool adjustCamera, bool adjustEnvironment, uint32_t flags);
+    void ExportObjectGroup(uint32_t flags);
+    void RenewLightConverter();
+
+    // SceneWalk.cpp. A true result means that the node, or one below it, has content.
+    void CountNodes(INode& node);
+    void CountLayerNodes();
+    void AdvanceProgress(INode& node);
+    bool ExportNodeTree(INode& node, bool isChild);
+    bool ExportNode(INode& node, bool childContent);
+    void ExportLayers();
+    bool ExportLayerNode(INode& node);
+    bool ExportContent(INode& node, Object& object);
+
+    // Transforms.cpp
+    enum class Space { Parent, World };
+    void ExportTransform(INode& node, Space space, bool hasContent);
+
+    // A file for each kind of node.
+    void ExportCameras(INode& node);
+    void ExportCamera(INode& node);
+    bool ExportCurves(INode& node);
+    bool ExportLight(INode& node);
+    bool ExportDeformable(INode& node);
+    bool ExportMesh(INode& node);
+    void ExportMeshGroup(INode& node, GroupedMesh& mesh, uint32_t group);
+    TriObject* EvalTriangleMesh(INode& node, TimeValue t, bool& deleteIt) const;
+
+    FrameRange Frames() const { return {start, end, ticksPerFrame}; }
+    bool SkippedByUpdate(INode& node) const { return updateMode && !changedNodes.contains(&node); }
+    void AddToSceneBounds(INode& node, Object& object);
+
+    Interface* hostInterface;
+    INode* root;
+    orv::orvSceneapi_oo* objectLayer = nullptr; // while a scene is being written
+    int64_t progressTotal = 0;                  // the nodes of one scene
+    int64_t progressDone = 0;
+    int64_t sceneCount = 1;
+    int64_t sceneIndex = 0;
+    TimeValue start = 0;
+    TimeValue end = 0;
+    TimeValue currentTime;
+    int32_t ticksPerFrame = 0;
+    std::shared_ptr<Orv::Options> options;
+    std::set<INode*> changedNodes; // only compared: a node may have been deleted since
+    std::unique_ptr<LightConverter> lightConverter;
+    Box3 sceneBounds;
+    bool perFrameMode = false;
+    bool updateMode = false;
+};
