@@ -1,5 +1,6 @@
-#include "geometry/VertexNormals.h"
-#include "geometry/VertexWeldTable.h"
+#include "geometry/GroupedMesh.h"
+#include "host/reader/SceneReader.h"
+#include "support/SceneText.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,38 @@ std::vector<PlainVertex> PlainVertices(const Mesh& mesh)
     return vertices;
 }
 
+// Material 0 has texture coordinates.
+orv::TriangleObject PlainGroupMesh(const Mesh& mesh, uint32_t materialId)
+{
+    const VertexNormals normals = BuildVertexNormals(mesh);
+    orv::TriangleObject result("m");
+    std::vector<std::pair<uint32_t, WeldedCorner>> made;
+    const auto indexOf = [&](int face, int corner) {
+        const uint32_t vertex = mesh.faces[face].vertices[corner];
+        const Point3 uv = materialId == 0 ? mesh.mapVerts(1)[mesh.mapFaces(1)[face][corner]] : Point3{};
+        const WeldedCorner values{normals.CornerNormal(face, corner), uv.x, uv.y};
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (made[i].first == vertex && !made[i].second.Differs(values))
+                return static_cast<int32_t>(i);
+        }
+        const Point3 point = mesh.vertices[vertex] * Matrix3();
+        const Point3 normal = Normalize(Matrix3().VectorTransform(values.normal));
+        result.add_vertex(point.x, point.y, point.z);
+        result.add_normal(normal.x, normal.y, normal.z);
+        if (materialId == 0)
+            result.add_uv(uv.x, uv.y);
+        made.emplace_back(vertex, values);
+        return static_cast<int32_t>(made.size() - 1);
+    };
+    for (int face = 0; face < mesh.FaceCount(); ++face) {
+        if (mesh.faces[face].materialId == materialId) {
+            const int32_t indices[] = {indexOf(face, 0), indexOf(face, 1), indexOf(face, 2)};
+            result.add_triangle(indices[0], indices[1], indices[2]);
+        }
+    }
+    return result;
+}
+
 // So few vertices that groups overlap in every way, and many faces are degenerate.
 Mesh TangledMesh(std::mt19937& random, bool withNormals)
 {
@@ -101,10 +134,15 @@ Mesh TangledMesh(std::mt19937& random, bool withNormals)
 
     Mesh mesh;
     MeshNormalSpec normals{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {0, 0, 2}}, {}, {true, false, true}};
+    mesh.channels[1].vertices = {
+        {0, 0, 0}, {1e-7f, 0, 0}, {2e-7f, 0, 0}}; // the middle one matches both others
     for (int i = 0; i < 10; ++i)
         mesh.vertices.push_back({coordinate(), coordinate(), coordinate()});
     for (int i = 0; i < 30; ++i) {
-        mesh.faces.push_back({{below(10), below(10), below(10)}, (below(64) & below(64)) << 26, 0});
+        mesh.faces.push_back({{below(10), below(10), below(10)},
+                              (below(64) & below(64)) << 26,
+                              static_cast<uint16_t>(below(2))});
+        mesh.channels[1].faces.push_back({below(3), below(3), below(3)});
         normals.faces.push_back({normalIndex(), normalIndex(), normalIndex()});
     }
     if (withNormals)
@@ -141,19 +179,34 @@ TEST(Normals, ACornerWeighsItsAreaTimesPiMinusItsAngle)
     EXPECT_NEAR(normal.x / normal.z, (1 * 0.75) / (0.5 * 0.5), 1e-5);
 }
 
-TEST(Welding, JoinsCornersOfOneVertexThatDifferByNoMoreThanEpsilon)
+TEST(Welding, CornersDifferOnlyByMoreThanEpsilon)
 {
-    const std::pair<WeldedCorner, int32_t> cases[] = {{{0, {std::sqrt(1e-7f), 0, 1}}, 0},
-                                                      {{0, {std::sqrt(2e-7f), 0, 1}}, 1},
-                                                      {{0, {0, 0, 1}, FLT_EPSILON, -FLT_EPSILON}, 0},
-                                                      {{0, {0, 0, 1}, 2e-7f, 0}, 1},
-                                                      {{0, {0, 0, 1}, 0, -2e-7f}, 1},
-                                                      {{0, {NAN, 0, 0}, NAN, NAN}, 0},
-                                                      {{1, {0, 0, 1}}, 1}};
-    VertexWeldTable table(2);
-    for (const auto& [second, index] : cases) {
-        table.ClearChains();
-        EXPECT_EQ(table.Weld({0, {0, 0, 1}}), 0);
-        EXPECT_EQ(table.Weld(second), index);
+    const WeldedCorner up{{0, 0, 1}};
+    const std::pair<WeldedCorner, bool> cases[] = {{{{std::sqrt(1e-7f), 0, 1}}, false},
+                                                   {{{std::sqrt(2e-7f), 0, 1}}, true},
+                                                   {{{0, 0, 1}, FLT_EPSILON, -FLT_EPSILON}, false},
+                                                   {{{0, 0, 1}, 2e-7f, 0}, true},
+                                                   {{{0, 0, 1}, 0, -2e-7f}, true},
+                                                   {{{NAN, 0, 0}, NAN, NAN}, false}};
+    for (const auto& [other, differs] : cases)
+        EXPECT_EQ(up.Differs(other), differs);
+}
+
+TEST(Welding, GivesEachGroupOfATangledMeshWhatAPlainSearchGives)
+{
+    const auto scene = standin::ParseScene(R"({"nodes": [{"name": "N", "material": "multi"}], "materials": {
+        "multi": {"subs": ["mapped", "plain"]}, "plain": {},
+        "mapped": {"slots": [{"name": "Bump", "map": {"type": "bitmap", "file": "", "loaded": false}}]}}})",
+                                           ".");
+    std::mt19937 random(2);
+    for (int round = 0; round < 100; ++round) {
+        const Mesh mesh = TangledMesh(random, round % 2 == 1);
+        GroupedMesh grouped(mesh, *scene->FindNode(WIDE("N")), 0);
+        ASSERT_EQ(grouped.GroupCount(), 2u);
+        for (const uint32_t group : {0, 1}) {
+            orv::TriangleObject expected = PlainGroupMesh(mesh, group ^ mesh.faces[0].materialId);
+            ASSERT_TRUE(NodeText(*grouped.BuildGroupMesh(group, "m", {})) == NodeText(expected))
+                << "round " << round;
+        }
     }
 }

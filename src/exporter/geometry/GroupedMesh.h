@@ -11,7 +11,7 @@ class GroupedMesh {
 public:
     GroupedMesh(const Mesh& mesh, INode& node, TimeValue t);
 
-    uint32_t GroupCount() const { return groups.GroupCount(); }
+    uint32_t GroupCount() const { return static_cast<uint32_t>(groups.records.size()); }
     const MaterialRecord& Record(uint32_t group) const { return groups.records[group]; }
 
     // The group's faces, moved by `offset`. Sets no material.

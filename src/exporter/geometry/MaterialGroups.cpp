@@ -2,8 +2,6 @@
 
 #include "materials/MaterialConversion.h"
 
-#include <numeric>
-
 namespace {
 
 constexpr int32_t NoGroup = -1;
@@ -19,6 +17,7 @@ int32_t FindOrOpenGroup(MaterialGroupTable& table, Mtl* material, int slot, cons
     const auto group =
         std::ranges::find(table.records, material, &MaterialRecord::hostMaterial) - table.records.begin();
     if (group == std::ssize(table.records)) {
+        table.faces.emplace_back();
         MaterialRecord& record = table.records.emplace_back(material, t);
         if (material && IsSupportedMaterialClass(material->ClassID()))
             ConvertMaterial(record, mesh, *material);
@@ -28,7 +27,14 @@ int32_t FindOrOpenGroup(MaterialGroupTable& table, Mtl* material, int slot, cons
     return static_cast<int32_t>(group);
 }
 
-// Also leaves the size of each group in firstFace, one place on.
+void AddFace(FaceGroup& group, uint32_t face)
+{
+    if (group.runs.empty() || group.runs.back().end != face)
+        group.runs.push_back({face, face});
+    ++group.runs.back().end;
+    ++group.count;
+}
+
 void BuildMaterialGroups(MaterialGroupTable& table, const Mesh& mesh, INode& node, TimeValue t)
 {
     table.groupOfSlot.fill(NoGroup);
@@ -37,22 +43,13 @@ void BuildMaterialGroups(MaterialGroupTable& table, const Mesh& mesh, INode& nod
     table.slotCount = std::max(1, subMaterials);
 
     for (int face = 0; face < mesh.FaceCount(); ++face) {
-        const auto slot = static_cast<int>(table.SlotOf(mesh.FaceAt(face)));
+        const int slot = mesh.FaceAt(face).materialId % table.slotCount;
         int32_t& group = table.groupOfSlot[slot];
         if (group == NoGroup)
             group = FindOrOpenGroup(table, subMaterials > 0 ? material->GetSubMtl(slot) : material, slot,
                                     mesh, node, t);
-        ++table.firstFace[group + 1];
+        AddFace(table.faces[group], face);
     }
-}
-
-void SortFaces(MaterialGroupTable& table, const Mesh& mesh)
-{
-    std::partial_sum(table.firstFace.begin(), table.firstFace.end(), table.firstFace.begin());
-    auto nextPlace = table.firstFace;
-    table.faces.resize(mesh.FaceCount());
-    for (int face = 0; face < mesh.FaceCount(); ++face)
-        table.faces[nextPlace[table.groupOfSlot[table.SlotOf(mesh.FaceAt(face))]]++] = face;
 }
 
 } // namespace
@@ -61,6 +58,5 @@ MaterialGroupTable NewMaterialGroups(const Mesh& mesh, INode& node, TimeValue t)
 {
     MaterialGroupTable table;
     BuildMaterialGroups(table, mesh, node, t);
-    SortFaces(table, mesh);
     return table;
 }

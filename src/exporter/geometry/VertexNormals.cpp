@@ -2,23 +2,8 @@
 
 namespace {
 
-// Edge k leads from corner k to the next.
-std::array<Point3, 3> EdgesOf(const Mesh& mesh, const Face& face)
-{
-    const Point3 a = mesh.VertexAt(face.vertices[0]);
-    const Point3 b = mesh.VertexAt(face.vertices[1]);
-    const Point3 c = mesh.VertexAt(face.vertices[2]);
-    return {b - a, c - b, a - c};
-}
-
-// As long as twice the face's area, which so becomes part of its weight.
-Point3 FaceNormal(const std::array<Point3, 3>& edges)
-{
-    return Cross(edges[0], edges[1]);
-}
-
 struct Direction {
-    Direction(Point3 edge) : length(Length(edge)), unit(edge / length) {}
+    explicit Direction(Point3 edge) : length(Length(edge)), unit(edge / length) {}
 
     float length;
     Point3 unit;
@@ -73,17 +58,25 @@ void VertexNormals::SetExplicitNormal(int faceIndex, int corner)
 void VertexNormals::AddFace(int faceIndex)
 {
     const Face& face = mesh.FaceAt(faceIndex);
-    const std::array<Point3, 3> edges = EdgesOf(mesh, face);
-    const Point3 normal = FaceNormal(edges);
-    const Direction directions[] = {edges[0], edges[1], edges[2]};
+    const Point3 a = mesh.VertexAt(face.vertices[0]);
+    const Point3 b = mesh.VertexAt(face.vertices[1]);
+    const Point3 c = mesh.VertexAt(face.vertices[2]);
+    const Point3 normal = Cross(b - a, c - b); // its length makes the face's area part of its weight
+
+    std::array<float, 3> weights{};
+    if (face.smoothingGroups != 0) {
+        const Direction ab(b - a), bc(c - b), ca(a - c);
+        weights = {CornerAngle(ca, ab), CornerAngle(ab, bc), CornerAngle(bc, ca)};
+    } else {
+        flatNormals.resize(mesh.FaceCount());
+        flatNormals[faceIndex] = Normalize(normal);
+    }
 
     for (int corner = 0; corner < 3; ++corner) {
         if (IsExplicit(faceIndex, corner))
             SetExplicitNormal(faceIndex, corner);
         else if (face.smoothingGroups != 0)
-            Accumulate(face.vertices[corner],
-                       normal * CornerAngle(directions[(corner + 2) % 3], directions[corner]),
-                       face.smoothingGroups);
+            Accumulate(face.vertices[corner], normal * weights[corner], face.smoothingGroups);
     }
 }
 
@@ -119,22 +112,4 @@ void VertexNormals::MergeAndNormalize(uint32_t vertex)
         record.norm = Normalize(record.norm);
         index = record.next;
     } while (index != 0);
-}
-
-Point3 VertexNormals::GroupNormal(uint32_t vertex, uint32_t smooth) const
-{
-    const VertexNormal* record = &records[vertex];
-    while ((record->smooth & smooth) == 0 && record->next != 0)
-        record = &records[record->next];
-    return record->norm;
-}
-
-Point3 VertexNormals::CornerNormal(int faceIndex, int corner) const
-{
-    if (specified && explicitNormals[faceIndex][corner] != NotExplicit)
-        return specified->GetNormal(faceIndex, explicitNormals[faceIndex][corner]);
-    const Face& face = mesh.FaceAt(faceIndex);
-    if (face.smoothingGroups == 0)
-        return Normalize(FaceNormal(EdgesOf(mesh, face)));
-    return GroupNormal(face.vertices[corner], face.smoothingGroups);
 }

@@ -6,55 +6,61 @@
 #include <cstdint>
 #include <vector>
 
-// An output vertex. Its index is its place in the table.
+// What two corners of one host vertex must agree in to share an output vertex.
 struct WeldedCorner {
-    uint32_t vertex; // of the host's mesh
-    Point3 normal;   // before any transform
+    Point3 normal; // before any transform
     float u = 0;
     float v = 0;
-    int32_t next = -1;
+
+    // Asked this way round, a NaN matches.
+    bool Differs(const WeldedCorner& other) const
+    {
+        const Point3 gap = normal - other.normal;
+        return Dot(gap, gap) > FLT_EPSILON || std::abs(u - other.u) > FLT_EPSILON ||
+               std::abs(v - other.v) > FLT_EPSILON;
+    }
 };
 
-// Lets the corners of one host vertex share an output vertex where normal and coordinates agree.
+// For each host vertex, the chain of the output vertices made from it. An output vertex is remembered only by
+// the corner that made it: looking its values up again is cheaper than the fresh memory to keep them.
 class VertexWeldTable {
 public:
+    struct OutputVertex {
+        uint32_t corner;
+        int32_t next;
+    };
+
     explicit VertexWeldTable(uint32_t vertexCount) : chains(vertexCount, -1) {}
 
-    void Reserve(size_t cornerCount) { corners.reserve(cornerCount); }
-    const std::vector<WeldedCorner>& Corners() const { return corners; }
+    void Reserve(size_t cornerCount) { vertices.reserve(cornerCount); }
+    const std::vector<OutputVertex>& Vertices() const { return vertices; }
 
-    // The index of the first match, or else of the candidate, newly added.
-    int32_t Weld(const WeldedCorner& candidate)
+    // The index of the first output vertex whose corner `matches`, or else of a new one.
+    template <class Matches>
+    int32_t Weld(uint32_t vertex, uint32_t corner, Matches matches)
     {
-        int32_t* link = &ChainAt(candidate.vertex);
-        for (; *link >= 0; link = &corners[*link].next) {
-            if (!Differ(corners[*link], candidate))
+        int32_t* link = &ChainAt(vertex);
+        for (; *link >= 0; link = &vertices[*link].next) {
+            if (matches(vertices[*link].corner))
                 return *link;
         }
-        const int32_t index = *link = static_cast<int32_t>(corners.size());
-        corners.push_back(candidate);
+        const int32_t index = *link = static_cast<int32_t>(vertices.size());
+        vertices.push_back({corner, -1});
         return index;
     }
 
     // Touches only the chains in use, so a small group costs little in a large mesh.
-    void ClearChains()
+    template <class VertexOfCorner>
+    void ClearChains(VertexOfCorner vertexOf)
     {
-        for (const WeldedCorner& corner : corners)
-            ChainAt(corner.vertex) = -1;
-        corners.clear();
+        for (const OutputVertex& output : vertices)
+            ChainAt(vertexOf(output.corner)) = -1;
+        vertices.clear();
     }
 
 private:
-    // Asked this way round, a NaN matches.
-    static bool Differ(const WeldedCorner& a, const WeldedCorner& b)
-    {
-        const Point3 gap = a.normal - b.normal;
-        return Dot(gap, gap) > FLT_EPSILON || std::abs(a.u - b.u) > FLT_EPSILON ||
-               std::abs(a.v - b.v) > FLT_EPSILON;
-    }
-
     int32_t& ChainAt(uint32_t vertex) { return chains[vertex]; }
 
     std::vector<int32_t> chains;
-    std::vector<WeldedCorner> corners;
+    std::vector<OutputVertex> vertices;
 };

@@ -10,8 +10,8 @@ namespace {
 // Two types arrive as a pointer to the pointer that write_value takes.
 const void* dereferenced(ParamType type, const void* value)
 {
-    if (value && type == ShaderText)
-        return *static_cast<const TextBuffer* const*>(value);
+    if (type == ShaderText)
+        return value ? *static_cast<const TextBuffer* const*>(value) : nullptr;
     if (type == StringRef)
         return *static_cast<const char* const*>(value);
     return value;
