@@ -20,7 +20,7 @@ enum ExitStatus { Success = 0, PluginShowedError = 1, BadInput = 2 };
 void PrintLine(std::string text)
 {
     std::ranges::replace_if(
-        text, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        text, [](unsigned char c) { return c < ' '; }, ' ');
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
 }

@@ -1,4 +1,5 @@
 import json
+import pty
 import random
 
 from harness import *
@@ -28,6 +29,17 @@ class CommandLine(HostTest):
                 (line,) = self.run_host(*arguments, status=2)
                 self.assertIn(words, line)
         self.assertEqual(self.files("x.qvr"), [])
+
+    @unittest.skipIf(WINDOWS, "Wine redraws a terminal in its own way")
+    def test_a_terminal_also_gets_a_progress_bar(self):
+        screen, terminal = pty.openpty()
+        self.addCleanup(os.close, screen)
+        self.addCleanup(os.close, terminal)
+        subprocess.run([QVRHOST, EXAMPLE, "export", "out.qvr"], cwd=self.folder, stderr=terminal, check=True)
+        shown = b""
+        while not shown.endswith(b"\n"):
+            shown += os.read(screen, 4096)
+        self.assertRegex(shown.decode(), r"\[ +\]   0%.*\[#+\] 100%\r +\rexport: ")
 
     @unittest.skipIf(WINDOWS, "there the dialog opens, and waits for its user")
     def test_settings_ends_quietly_without_a_dialog(self):
