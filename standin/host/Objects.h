@@ -2,6 +2,7 @@
 
 #include "host/Calls.h"
 #include "host/Ids.h"
+#include "host/Keyed.h"
 #include "host/ParamBlock.h"
 #include "max/Mesh.h"
 #include "max/Node.h"
@@ -11,12 +12,27 @@ namespace standin {
 
 Box3 Transformed(const Box3& box, const Matrix3& matrix);
 
+// The keys of a node's object stand for one animated object: asked about another time, each answers for
+// the key that holds then, provided that is of its own kind.
+struct ObjectKey {
+    Interval ValidityAt(TimeValue t) const { return keys ? keys->At(t).valid : AllTime; }
+
+    template <class Kind>
+    const Kind& At(TimeValue t, const Kind* self) const
+    {
+        const auto* other = keys ? dynamic_cast<const Kind*>(keys->At(t).value.get()) : nullptr;
+        return other ? *other : *self;
+    }
+
+    const Keyed<std::shared_ptr<Object>>* keys = nullptr;
+};
+
 // What the objects of all families share. Unless it says otherwise, an object converts only to its own class.
 template <class Base, FamilyId Family>
-struct ObjectOf : Base {
+struct ObjectOf : Base, ObjectKey {
     FamilyId SuperClassID() override { return Answer(Family, __func__); }
     Class_ID ClassID() override { return Answer(classId, __func__); }
-    Interval ObjectValidity(TimeValue t) override { return Answer(validity, __func__, t); }
+    Interval ObjectValidity(TimeValue t) override { return Answer(ValidityAt(t), __func__, t); }
     bool CanConvertToType(Class_ID id) override { return Answer(id == classId, __func__); }
     Object* ConvertToType(TimeValue t, Class_ID id) override
     {
@@ -39,13 +55,13 @@ struct ObjectOf : Base {
     }
 
     Class_ID classId = classid::Other;
-    Interval validity = AllTime;
     Box3 bounds;
 };
 
 struct Helper final : ObjectOf<Object, family::Helper> {};
 
 struct MeshObject final : ObjectOf<TriObject, family::Geometry> {
+    bool IsSubClassOf(Class_ID) override { return Answer(false, __func__); } // whatever class it claims
     bool IsDeformable() override { return Answer(deformable, __func__); }
     bool CanConvertToType(Class_ID id) override
     {
@@ -62,7 +78,7 @@ struct MeshObject final : ObjectOf<TriObject, family::Geometry> {
 struct Camera final : ObjectOf<CameraObject, family::Camera> {
     void EvalCameraState(TimeValue t, Interval&, CameraState* result) override
     {
-        *result = Answer(state, __func__, t, result->size);
+        *result = Answer(At(t, this).state, __func__, t, result->size);
     }
 
     CameraState state = {.fov = 0.7853982f, .farClip = 1000};
@@ -71,8 +87,14 @@ struct Camera final : ObjectOf<CameraObject, family::Camera> {
 template <class Base>
 struct LightOf : ObjectOf<Base, family::Light> {
     int Type() override { return Answer(code, __func__); }
-    float GetIntensity(TimeValue t, Interval&) override { return Answer(intensity, __func__, t); }
-    Point3 GetRGBColor(TimeValue t, Interval&) override { return Answer(color, __func__, t); }
+    float GetIntensity(TimeValue t, Interval&) override
+    {
+        return Answer(this->At(t, this).intensity, __func__, t);
+    }
+    Point3 GetRGBColor(TimeValue t, Interval&) override
+    {
+        return Answer(this->At(t, this).color, __func__, t);
+    }
 
     int code = 0;
     float intensity = 1;
@@ -83,9 +105,12 @@ struct StandardLight final : LightOf<GenLight> {};
 
 struct PhotometricLight final : LightOf<LightscapeLight> {
     int DistributionCode() override { return Answer(distribution, __func__); }
-    float PowerInLumen(TimeValue t, Interval&) override { return Answer(lumen, __func__, t); }
-    float ColorTemperature(TimeValue t, Interval&) override { return Answer(kelvin, __func__, t); }
-    float EmitterRadius(TimeValue t, Interval&) override { return Answer(radius, __func__, t); }
+    float PowerInLumen(TimeValue t, Interval&) override { return Answer(At(t, this).lumen, __func__, t); }
+    float ColorTemperature(TimeValue t, Interval&) override
+    {
+        return Answer(At(t, this).kelvin, __func__, t);
+    }
+    float EmitterRadius(TimeValue t, Interval&) override { return Answer(At(t, this).radius, __func__, t); }
     int EmitterPoints(Point3* buffer, int room) override;
     IParamBlock2* GetParamBlockByID(int id) override
     {

@@ -40,6 +40,10 @@ class Cameras(HostTest):
         block = self.export(scene, CameraAnimations=False).one("camera")
         self.assertEqual((block.all("animation"), block.numbers("transform")), ([], widened(UPRIGHT)))
 
+    def test_the_lens_is_that_of_the_current_time(self):
+        zoom = by_frame({0: {"type": "camera"}, 1: {"type": "camera", "fov": 1.5707964}})
+        self.assertEqual(self.export({"time": 160, "nodes": [node("C", zoom)]}).one("camera")["fov"], "90")
+
     def test_a_node_that_is_no_camera_at_the_start_writes_none(self):
         nodes = [node("C", by_frame({0: {"type": "camera"}, 1: later})) for later in (None, triangle())]
         self.assertEqual(self.export({"range": [160, 160], "nodes": nodes}).all("camera"), [])

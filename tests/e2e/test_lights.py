@@ -18,6 +18,12 @@ class Lights(HostTest):
         self.assertEqual(light.one('material "Lamp0"').outline(), ['surface "orv_point_light"'])
         self.assertEqual(light.one("surface").items, ['"lumen" off,', '"power" -2,', '"color" 1 0.2 0,'])
 
+    def test_intensity_and_temperature_are_taken_now_but_colour_and_lumen_at_time_zero(self):
+        omni, point = self.convert([by_frame({0: {"type": "light", "color": [255, 0, 0]}, 1: {"type": "light", "intensity": 5}}),
+                                    by_frame({0: photometric(lumen=7), 1: photometric(kelvin=0)})], time=160)
+        self.assertEqual(omni.one("surface").items[1:], ['"power" 5,', '"color" 1 0 0,'])
+        self.assertEqual(point.one("surface").items[1:], ['"power" 7,', '"color" 1 1 1,'])
+
     def test_power_saturates(self):
         groups = self.convert([{"type": "light", "intensity": 3e9}, photometric(lumen=-1e39), photometric(POINT + 1, lumen=99.9)])
         self.assertEqual([(group.one("surface")["lumen"], group.one("surface")["power"]) for group in groups],

@@ -103,9 +103,10 @@ class Deformation(HostTest):
         self.assertEqual((second.names("object"), second.one("animation")["timestamps"]), (["orv_deform_4"], [132]))
 
     def test_otherwise_the_mesh_of_the_current_time_is_written(self):
-        for fields, frames, switch in ({}, 1, False), ({"deformable": False}, 1, True), ({}, 0, True):
+        cases = [({}, [0, 160], False), ({"deformable": False}, [0, 160], True), ({}, [0, 159], True), ({}, [160, 320], True)]
+        for fields, times, switch in cases:
             growing = by_frame({0: triangle(**fields), 1: triangle(5, **fields)})
-            scene = self.export({"range": [0, 160 * frames], "time": 160, "nodes": [node("D", growing)]}, Deformable=switch)
+            scene = self.export({"range": times, "time": 160, "nodes": [node("D", growing)]}, Deformable=switch)
             self.assertEqual((scene.names("object"), scene.one("geometry")["vertices"][3]), (["D"], 5))
 
     def test_later_frame_files_hold_a_mesh_only_when_it_has_just_changed(self):

@@ -92,30 +92,21 @@ std::shared_ptr<Shape> ReadShape(const Field& field)
     return shape;
 }
 
-template <auto Read>
-std::shared_ptr<Object> ReadValidOver(const Field& field, Interval validity)
-{
-    auto object = Read(field);
-    object->validity = validity;
-    return object;
-}
-
 } // namespace
 
-std::shared_ptr<Object> ReadObject(const Field& field, Interval validity)
+std::shared_ptr<Object> ReadObject(const Field& field)
 {
-    static const std::map<std::string, decltype(&ReadObject)> readers = {
-        {"helper", ReadValidOver<ReadHelper>}, {"mesh", ReadValidOver<ReadMesh>},
-        {"torus", ReadValidOver<ReadTorus>},   {"camera", ReadValidOver<ReadCamera>},
-        {"light", ReadValidOver<ReadLight>},   {"photometric", ReadValidOver<ReadPhotometric>},
-        {"sky", ReadValidOver<ReadSky>},       {"shape", ReadValidOver<ReadShape>}};
+    static const std::map<std::string, std::function<std::shared_ptr<Object>(const Field&)>> readers = {
+        {"helper", ReadHelper}, {"mesh", ReadMesh},   {"torus", ReadTorus},
+        {"camera", ReadCamera}, {"light", ReadLight}, {"photometric", ReadPhotometric},
+        {"sky", ReadSky},       {"shape", ReadShape}};
     if (field.IsNull())
         return nullptr;
     const Field type = field.Get("type");
     const auto name = type.As<std::string>();
     if (!readers.contains(name))
         type.Fail("no object type \"" + name + '"');
-    return readers.at(name)(field, validity);
+    return readers.at(name)(field);
 }
 
 std::shared_ptr<Shape> ReadHair(const Field& field)

@@ -16,7 +16,7 @@ std::shared_ptr<MeshObject> ReadMesh(const Field& field);
 std::shared_ptr<MeshObject> ReadTorus(const Field& field);
 
 // Null for null.
-std::shared_ptr<Object> ReadObject(const Field& field, Interval validity);
+std::shared_ptr<Object> ReadObject(const Field& field);
 std::shared_ptr<Shape> ReadHair(const Field& field);
 
 } // namespace standin

@@ -18,7 +18,7 @@ Keyed<T> ReadKeyed(const Field& field, Reader read)
 {
     const auto keys = field.IsNull() || field.IsList() ? std::nullopt : field.Find("keys");
     if (!keys)
-        return Keyed<T>::Constant(read(field, AllTime));
+        return Keyed<T>::Constant(read(field));
     field.Allow({"keys"});
 
     const std::vector<TimeValue> times = keys->Each([](const Field& key) {
@@ -34,7 +34,7 @@ Keyed<T> ReadKeyed(const Field& field, Reader read)
         if (!isLast && times[i + 1] <= times[i])
             (*keys)[i + 1].Fail("times must ascend");
         const Interval valid(i == 0 ? AllTime.Start() : times[i], isLast ? AllTime.End() : times[i + 1] - 1);
-        keyed.keys.push_back({valid, read((*keys)[i][1], valid)});
+        keyed.keys.push_back({valid, read((*keys)[i][1])});
     }
     return keyed;
 }
@@ -69,11 +69,15 @@ SceneNode& ReadNode(const Field& field, SceneNode& parent, Scene& scene)
     field.Read("hidden", node.hidden);
     if (const auto transform = field.Find("transform"))
         node.transform =
-            ReadKeyed<Matrix3>(*transform, [](const Field& value, Interval) { return value.As<Matrix3>(); });
+            ReadKeyed<Matrix3>(*transform, [](const Field& value) { return value.As<Matrix3>(); });
     if (const auto object = field.Find("object"))
         node.object = ReadKeyed<std::shared_ptr<Object>>(*object, ReadObject);
     else
         node.object.keys.front().value = std::make_shared<Helper>();
+    for (const auto& key : node.object.keys) {
+        if (auto* object = dynamic_cast<ObjectKey*>(key.value.get()))
+            object->keys = &node.object;
+    }
     if (const auto material = field.Find("material"))
         node.material = ReadMaterialKey(*material, scene);
     if (const auto color = field.Find("wire_color"))
