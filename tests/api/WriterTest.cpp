@@ -219,3 +219,15 @@ TEST(Writer, StreamedArraysBufferNumbersAndWriteTheRestAtOnce)
         EXPECT_EQ(written, once + once);
     }
 }
+
+TEST(Writer, AnEmptyArrayInACaptureReadsNothingThroughItsPointer)
+{
+    const std::string written = WriterText([](Api& api) {
+        const ArrayRef empty{"not an element", 0};
+        api.begin_shader(nullptr, "t");
+        api.set("a", array_of(Int), &empty);
+        api.end_shader();
+        api.bind_shader(ShaderKind::Surface, api.current_buffer());
+    });
+    EXPECT_EQ(written, "surface \"t\" {\n" + ArrayLine<int32_t>("a", 'i', {}) + "}\n");
+}

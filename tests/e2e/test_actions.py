@@ -43,6 +43,12 @@ class Export(HostTest):
         self.assertEqual((self.folder / "Szene ä 木.qvr").read_bytes(), EMPTY_SCENE)
         self.assertEqual(self.output, EMPTY_SCENE)
 
+    def test_standard_output_belongs_to_the_first_scene_and_later_output_goes_to_standard_error(self):
+        (self.folder / "scene.json").write_text("{}")
+        lines = self.run_host("scene.json", "export", "-", "export", "-")
+        self.assertEqual(self.output, EMPTY_SCENE)
+        self.assertIn("// This is a Zephrel scene file", lines)
+
     def test_the_metre_scale_follows_the_master_unit(self):
         for unit, scale in {-1: "1", 1: "3.28084", 2: "0.000621371", 3: "1000", 4: "100", 5: "1", 6: "0.001", 7: "1"}.items():
             self.assertEqual(self.export({"units": unit}).one("load")["meter_scale"], scale)

@@ -160,3 +160,21 @@ TEST(Converters, OnlyTheExactAttributeMakesHairAndItsLastValuesStand)
     EXPECT_EQ(std::tuple(values.hair, values.taper.rootRadius, values.taper.tipRadius, values.hue),
               std::tuple(true, 3, 5, 10));
 }
+
+TEST(Converters, AHairAttributeWithoutABlockKeepsTheDefaults)
+{
+    struct Blockless : CustAttrib {
+        FamilyId SuperClassID() override { return standin::family::Attribute; }
+        const WideChar* GetName() override { return WIDE("zephrel_hair_and_fur_data"); }
+    };
+    struct : standin::ObjectOf<Object, standin::family::Shape>, ICustAttribContainer {
+        ICustAttribContainer* GetCustAttribContainer() override { return this; }
+        int GetNumCustAttribs() override { return 2; }
+        CustAttrib* GetCustAttrib(int index) override { return index == 0 ? nullptr : &attribute; }
+
+        Blockless attribute;
+    } shape;
+
+    const HairValues values = DetectHair(shape, 0);
+    EXPECT_EQ(std::tuple(values.hair, values.taper.rootRadius, values.value), std::tuple(true, 1, 50));
+}
