@@ -8,7 +8,7 @@
 
 namespace standin {
 
-class MemoryBitmap final : public Bitmap {
+class MemoryBitmap : public Bitmap {
 public:
     using Pixel = std::array<std::uint8_t, 4>; // RGBA
 

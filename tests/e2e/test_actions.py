@@ -55,7 +55,7 @@ class Export(HostTest):
 
     def test_each_failure_gets_one_box_with_file_and_reason_and_the_steps_go_on(self):
         no_folder, full = self.play([], "export", "nö/a.qvr", "export", "/dev/full", "export", "b.qvr", status=1)
-        self.assertRegex(no_folder, "nö/a.qvr.*could not open file.*No such file")
+        self.assertEqual(no_folder, 'Writing "nö/a.qvr" failed: could not open file (No such file or directory).')
         self.assertRegex(full, "/dev/full.*could not close file")
         self.assertEqual(self.files("*.qvr"), ["b.qvr"])
 
@@ -167,9 +167,15 @@ class Live(HostTest):
         self.assertEqual(update.group("MeshOld").outline(), ["flags", "transform"])
         self.assertEqual((second.names("object"), second.names("camera")), (["Fur"], ["Camera"]))
 
-    def test_a_failed_export_keeps_the_changes_for_the_next_update(self):
-        self.play([node("A"), node("B")], "touch", "B", "export", "no/a.qvr", "update", status=1)
-        self.assertEqual(self.received().names("object"), ["B"])
+    def test_only_an_action_that_is_done_settles_the_changes(self):
+        cases = [("export a.qvr", False, 0, []), ("export no/a.qvr", False, 1, ["B"]),
+                 ("cancel 2 update", False, 0, ["B"]), ("cancel 0 animation a.qvr", False, 0, ["B"]),
+                 ("cancel 1 export a.qvr", True, 0, ["B"])]
+        for steps, layers, status, sent in cases:
+            with self.subTest(steps):
+                self.switch(Layers=layers)
+                self.play([node("A"), node("B")], "touch", "B", *steps.split(), "update", status=status)
+                self.assertEqual(self.read(self.files("*/zephrel/received/*")[-1]).names("object"), sent)
 
     def test_without_a_renderer_each_action_gets_one_message(self):
         self.play([], "render")

@@ -102,3 +102,19 @@ class Materials(HostTest):
         for material, path in zip(materials, paths, strict=True):
             (texture,) = [block["texture"] for block in material.blocks() if "texture" in block]
             self.assertPath(texture, path, "utf-8")
+
+    def test_images_that_cannot_be_saved_spare_the_scene_and_share_one_box(self):
+        scene = {"range": [0, 160], "materials": {name: {"slots": [{"name": "Bump", "map": CHECKER}]} for name in "abcdef"},
+                 "nodes": [node("M", MAPPED, material=name) for name in "aabcdef"]}
+        self.play(scene, "animation", "good.qvr")
+        for name in "abcde":
+            blocked = self.home / f"zephrel/textures/{name}_bump.png"
+            blocked.unlink()
+            blocked.mkdir()
+
+        boxes = self.play(scene, "animation", "bad.qvr", "render", status=1)
+        self.assertEqual([re.sub(r'"[^"]*/textures/', '"', box) for box in boxes],
+                         ['Could not save the images "a_bump.png", "b_bump.png", "c_bump.png" and 2 more.'] * 2)
+        for frame in "0000.qvr", "0001.qvr":
+            self.assertEqual((self.folder / f"bad{frame}").read_bytes(), (self.folder / f"good{frame}").read_bytes())
+        self.assertEqual(self.received().names("material"), list("aabcdef"))

@@ -1,6 +1,7 @@
 // What a scene file cannot show: the times that the host is asked for, and states that no scene reaches.
 #include "exporter/Session.h"
 #include "materials/RenderedMaps.h"
+#include "scene/ExportCameras.h"
 #include "scene/Hair.h"
 #include "scene/SceneExporter.h"
 #include "support/SceneText.h"
@@ -28,6 +29,25 @@ std::string SceneWithMaterials(const std::string& first, const std::string& seco
         {"name": "B", "material": "b", "object": )" +
            MappedTriangle + "}]}";
 }
+
+// Bitmaps that answer one step with a failure, and save nothing.
+struct FailingBitmaps : BitmapManager {
+    struct Image : standin::MemoryBitmap {
+        explicit Image(FailingBitmaps& owner) : MemoryBitmap(1, 1), owner(owner) {}
+
+        bool OpenOutput(BitmapInfo*) override { return owner.Passes(__func__); }
+        bool Write(BitmapInfo*, int) override { return owner.Passes(__func__); }
+        bool Close(BitmapInfo*, int) override { return owner.Passes(__func__); }
+
+        FailingBitmaps& owner;
+    };
+
+    Bitmap* Create(BitmapInfo*) override { return Passes(__func__) ? new Image(*this) : nullptr; }
+    bool CompleteInfo(BitmapInfo*, const WideChar*) override { return true; }
+    bool Passes(const char* step) const { return standin::Answer(step != failingStep, step); }
+
+    std::string failingStep;
+};
 
 } // namespace
 
@@ -86,6 +106,32 @@ TEST(Converters, AMapIsRenderedOnceForEachNameWhileThePluginIsLoaded)
     EXPECT_THAT(pixel(0, 1023), ElementsAre(0, 0, 255, 255));
 }
 
+TEST(Converters, AnImageThatFailsAtAnyStepIsTriedAndNamedOnceInEachAction)
+{
+    const std::string wood = R"({"name": "Wood", "slots": [{"name": "Bump", "map": {"type": "checker"}}]})";
+    Session session(SceneWithMaterials(wood, wood));
+    session.StartPlugin();
+    const std::string whole = session.Export();
+    session.StartPlugin();
+
+    FailingBitmaps bitmaps;
+    TheManager = &bitmaps;
+    const std::pair<std::string, Calls> cases[] = {
+        {"Create", {"Create"}},
+        {"OpenOutput", {"Create", "OpenOutput", "DeleteThis"}},
+        {"Write", {"Create", "OpenOutput", "Write", "Close", "DeleteThis"}},
+        {"Close", {"Create", "OpenOutput", "Write", "Close", "DeleteThis"}}};
+    for (const auto& [step, calls] : cases) {
+        bitmaps.failingStep = step;
+        EXPECT_EQ(CallsDuring([&] { EXPECT_TRUE(session.Export() == whole); }, cases[2].second), calls);
+        EXPECT_THAT(std::exchange(session.messages, {}),
+                    ElementsAre(standin::Message{"Error",
+                                                 "Could not save the image \"" +
+                                                     platform::ToUtf8(TextureFolder()) + "Wood_bump.png\".",
+                                                 true}));
+    }
+}
+
 TEST(Converters, TheTextureFolderComesOnlyFromAMachineWideText)
 {
     const Scratch scratch;
@@ -102,33 +148,23 @@ TEST(Converters, TheTextureFolderComesOnlyFromAMachineWideText)
               "C:\\R/textures/");
 }
 
-TEST(Converters, ACameraBuiltAfterASkyLightTakesItsImageAndTheScenesSize)
+TEST(Converters, ACameraTakesTheLastSkyImageAndTheScenesSize)
 {
-    struct WalkFirst : SceneExporter {
-        using SceneExporter::SceneExporter;
-        void Write(orv::orvSceneapi_oo& oo)
-        {
-            objectLayer = &oo;
-            ExportNodeTree(*root, false);
-            ExportCameras(*root);
-        }
-    };
-    Session session(R"({"nodes": [{"name": "C", "object": {"type": "camera"}},
-        {"name": "M", "object": )" +
-                    MappedTriangle + R"(},
+    Session session(R"({"nodes": [
         {"name": "S", "object": {"type": "sky", "map": {"type": "bitmap", "file": "\u6728"}}},
         {"name": "U", "object": {"type": "sky", "map": {"type": "bitmap", "file": "u", "loaded": false}}},
         {"name": "P", "object": {"type": "sky", "map": {"type": "checker"}}}]})");
-    const auto options = std::make_shared<Orv::Options>(&session.host);
-    const auto written = [&] {
+    const auto written = [&](bool skyLights) {
         return LayerText([&](orv::orvSceneapi_oo& oo) {
-            WalkFirst(&session.host, &session.scene->Root(), options, {}).Write(oo);
+            LightConverter lights({true, skyLights}, session.host);
+            for (INode* sky : session.scene->Root().children)
+                lights.ConvertLight(*sky, oo, 0);
+            NewCamera("C", lights.environmentPath, {{0, 0, 0}, {3, 4, 2}})->write(oo);
         });
     };
-    EXPECT_THAT(written(), HasSubstr("e69ca8,\n\"ground_size\" 50,"));
-    EXPECT_THAT(written(), HasSubstr("\"radius\" 20,"));
-    options->SkyLights = false;
-    EXPECT_THAT(written(), HasSubstr("startup.hdr"));
+    EXPECT_THAT(written(true), HasSubstr("e69ca8,\n\"ground_size\" 50,"));
+    EXPECT_THAT(written(true), HasSubstr("\"radius\" 20,"));
+    EXPECT_THAT(written(false), HasSubstr("startup.hdr"));
 }
 
 TEST(Converters, TheMultiplierScalesShapesAndHair)
@@ -138,7 +174,8 @@ TEST(Converters, TheMultiplierScalesShapesAndHair)
     const auto options = std::make_shared<Orv::Options>(&session.host);
     options->GeneralCurves = true;
     options->CurveRadiusMultiplier = 10;
-    SceneExporter(&session.host, &session.scene->Root(), options, {})
+    Failures failures;
+    SceneExporter(&session.host, &session.scene->Root(), options, {}, failures)
         .RunExport(session.scratch.Utf8("out"), false, true, false);
     EXPECT_THAT(session.scratch.Read("out"),
                 testing::AllOf(HasSubstr("\"radius\" 20,"), HasSubstr("\"radius\" 0.005,")));

@@ -121,6 +121,22 @@ TEST(Faults, AnImageThatAnExceptionCutShortIsRenderedByTheNextExport)
     }
 }
 
+TEST(Faults, AllFailuresOfAnActionShareItsOneBox)
+{
+    Session session;
+    session.StartPlugin();
+    create_directory(session.scratch.Path("shot.py"));
+    Observing(
+        [](const std::string& call) {
+            if (call.starts_with("SetTime") || call == "ProgressEnd")
+                throw std::runtime_error(call);
+        },
+        [&] { session.ExportAnimation(); });
+    EXPECT_THAT(session.messages,
+                testing::ElementsAre(
+                    Field(&standin::Message::text, testing::ContainsRegex("shot.py.*SetTime.*ProgressEnd"))));
+}
+
 TEST(Faults, ARendererThatDiesInMidSceneIsReportedAndLaunchedAgain)
 {
     Session session;

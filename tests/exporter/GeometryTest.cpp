@@ -198,10 +198,11 @@ TEST(Welding, GivesEachGroupOfATangledMeshWhatAPlainSearchGives)
         "multi": {"subs": ["mapped", "plain"]}, "plain": {},
         "mapped": {"slots": [{"name": "Bump", "map": {"type": "bitmap", "file": "", "loaded": false}}]}}})",
                                            ".");
+    Failures failures;
     std::mt19937 random(2);
     for (int round = 0; round < 100; ++round) {
         const Mesh mesh = TangledMesh(random, round % 2 == 1);
-        GroupedMesh grouped(mesh, *scene->FindNode(WIDE("N")), 0);
+        GroupedMesh grouped(mesh, *scene->FindNode(WIDE("N")), 0, failures);
         ASSERT_EQ(grouped.GroupCount(), 2u);
         for (const uint32_t group : {0, 1}) {
             orv::TriangleObject expected = PlainGroupMesh(mesh, group ^ mesh.faces[0].materialId);

@@ -2,7 +2,21 @@
 
 #include "max/Interface.h"
 
-// What went wrong, in UTF-8. Only for use in a catch handler.
-std::string CurrentFailure();
+// Gathers what goes wrong during one action, for the one message box at its end. Texts are UTF-8.
+class Failures {
+public:
+    void Add(std::string sentence) { sentences.push_back(std::move(sentence)); }
+    // Only for use in a catch handler: says that the activity failed, and why.
+    void AddCurrent(const std::string& activity);
+    void AddUnsavedImage(const WideString& path) { unsavedImages.push_back(path); }
 
-void ReportFailure(Interface& hostInterface, const std::string& text);
+    bool Any() const { return !sentences.empty() || !unsavedImages.empty(); }
+    bool HasUnsavedImage(const WideString& path) const;
+
+    // Shows nothing unless something failed.
+    void Report(Interface& hostInterface) const;
+
+private:
+    std::vector<std::string> sentences;
+    std::vector<WideString> unsavedImages;
+};

@@ -45,7 +45,7 @@ std::vector<std::shared_ptr<orv::DeformableAnimation>> DeformableBuilder::Sample
         if (!triangles || IsEmpty(triangles->TriangleMesh()))
             continue;
 
-        GroupedMesh mesh(triangles->TriangleMesh(), node, frame.time);
+        GroupedMesh mesh(triangles->TriangleMesh(), node, frame.time, failures);
         const Matrix3 offset = ObjectOffset(node, frame.time);
         for (uint32_t group = 0; group < mesh.GroupCount(); ++group) {
             if (group == animations.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Failures.h"
 #include "common/FrameRange.h"
 #include "max/Interface.h"
 #include "max/Node.h"
@@ -14,4 +15,5 @@ struct DeformableBuilder {
     FrameRange frames;
     Interface& hostInterface;
     bool exportBones;
+    Failures& failures;
 };

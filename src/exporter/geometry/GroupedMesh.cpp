@@ -80,8 +80,8 @@ void AddVertices(orv::TriangleObject& result, const Mesh& mesh, const Corners& c
 
 } // namespace
 
-GroupedMesh::GroupedMesh(const Mesh& mesh, INode& node, TimeValue t)
-    : mesh(mesh), groups(NewMaterialGroups(mesh, node, t)), normals(BuildVertexNormals(mesh)),
+GroupedMesh::GroupedMesh(const Mesh& mesh, INode& node, TimeValue t, Failures& failures)
+    : mesh(mesh), groups(NewMaterialGroups(mesh, node, t, failures)), normals(BuildVertexNormals(mesh)),
       weldTable(mesh.VertexCount())
 {}
 

@@ -9,7 +9,7 @@
 // It reads the host's mesh in place, which must outlive it.
 class GroupedMesh {
 public:
-    GroupedMesh(const Mesh& mesh, INode& node, TimeValue t);
+    GroupedMesh(const Mesh& mesh, INode& node, TimeValue t, Failures& failures);
 
     uint32_t GroupCount() const { return static_cast<uint32_t>(groups.records.size()); }
     const MaterialRecord& Record(uint32_t group) const { return groups.records[group]; }

@@ -12,13 +12,13 @@ bool IsSupportedMaterialClass(Class_ID /*type*/)
 }
 
 int32_t FindOrOpenGroup(MaterialGroupTable& table, Mtl* material, int slot, const Mesh& mesh, INode& node,
-                        TimeValue t)
+                        TimeValue t, Failures& failures)
 {
     const auto group =
         std::ranges::find(table.records, material, &MaterialRecord::hostMaterial) - table.records.begin();
     if (group == std::ssize(table.records)) {
         table.faces.emplace_back();
-        MaterialRecord& record = table.records.emplace_back(material, t);
+        MaterialRecord& record = table.records.emplace_back(material, t, failures);
         if (material && IsSupportedMaterialClass(material->ClassID()))
             ConvertMaterial(record, mesh, *material);
         else
@@ -35,7 +35,8 @@ void AddFace(FaceGroup& group, uint32_t face)
     ++group.count;
 }
 
-void BuildMaterialGroups(MaterialGroupTable& table, const Mesh& mesh, INode& node, TimeValue t)
+void BuildMaterialGroups(MaterialGroupTable& table, const Mesh& mesh, INode& node, TimeValue t,
+                         Failures& failures)
 {
     table.groupOfSlot.fill(NoGroup);
     Mtl* material = node.GetMtl();
@@ -47,16 +48,16 @@ void BuildMaterialGroups(MaterialGroupTable& table, const Mesh& mesh, INode& nod
         int32_t& group = table.groupOfSlot[slot];
         if (group == NoGroup)
             group = FindOrOpenGroup(table, subMaterials > 0 ? material->GetSubMtl(slot) : material, slot,
-                                    mesh, node, t);
+                                    mesh, node, t, failures);
         AddFace(table.faces[group], face);
     }
 }
 
 } // namespace
 
-MaterialGroupTable NewMaterialGroups(const Mesh& mesh, INode& node, TimeValue t)
+MaterialGroupTable NewMaterialGroups(const Mesh& mesh, INode& node, TimeValue t, Failures& failures)
 {
     MaterialGroupTable table;
-    BuildMaterialGroups(table, mesh, node, t);
+    BuildMaterialGroups(table, mesh, node, t, failures);
     return table;
 }

@@ -26,4 +26,4 @@ struct MaterialGroupTable {
 };
 
 // Converts each group's material, at time t.
-MaterialGroupTable NewMaterialGroups(const Mesh& mesh, INode& node, TimeValue t);
+MaterialGroupTable NewMaterialGroups(const Mesh& mesh, INode& node, TimeValue t, Failures& failures);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Failures.h"
 #include "max/Material.h"
 #include "model/GenericMaterial.h"
 
@@ -9,7 +10,9 @@ inline constexpr int NoChannel = -1;
 
 // The material of one group of faces, and where that group finds its texture coordinates.
 struct MaterialRecord {
-    MaterialRecord(Mtl* hostMaterial, TimeValue time) : hostMaterial(hostMaterial), time(time) {}
+    MaterialRecord(Mtl* hostMaterial, TimeValue time, Failures& failures)
+        : hostMaterial(hostMaterial), time(time), failures(failures)
+    {}
 
     // A mesh has only one set of coordinates. The specular map never supplies it.
     int TextureChannel() const
@@ -30,4 +33,5 @@ struct MaterialRecord {
     std::shared_ptr<orv::GenericMaterial> material;
     std::string name; // only for a material made from the wire colour
     TimeValue time;
+    Failures& failures; // of the action that converts it
 };

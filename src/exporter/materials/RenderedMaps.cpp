@@ -39,7 +39,7 @@ WideString EscapedFileName(WideView name)
     return escaped;
 }
 
-void RenderAndSave(Texmap& map, const WideString& path)
+bool RenderAndSave(Texmap& map, const WideString& path)
 {
     BitmapInfo info;
     info.SetName(path.c_str());
@@ -48,12 +48,13 @@ void RenderAndSave(Texmap& map, const WideString& path)
 
     Bitmap* bitmap = TheManager->Create(&info);
     if (!bitmap)
-        return;
+        return false;
     const ScopeGuard deleteBitmap([bitmap] { bitmap->DeleteThis(); });
     map.RenderBitmap(0, bitmap, 1.0f, false);
-    bitmap->OpenOutput(&info);
-    bitmap->Write(&info, BMM_SINGLEFRAME);
-    bitmap->Close(&info, 0);
+    if (!bitmap->OpenOutput(&info))
+        return false;
+    const bool written = bitmap->Write(&info, BMM_SINGLEFRAME);
+    return bitmap->Close(&info, 0) && written;
 }
 
 } // namespace
@@ -72,11 +73,12 @@ WideString RenderedMapPath(WideView materialName, WideView slotWord)
         .append(WIDE(".png"));
 }
 
-void RenderMapToPng(Texmap& map, const WideString& path)
+void RenderMapToPng(Texmap& map, const WideString& path, Failures& failures)
 {
-    if (renderedTextures.contains(path))
+    if (renderedTextures.contains(path) || failures.HasUnsavedImage(path))
         return;
-    RenderAndSave(map, path);
-    // Only now: when an exception ends this export, the next one must not count on the image.
-    renderedTextures.insert(path);
+    if (RenderAndSave(map, path))
+        renderedTextures.insert(path);
+    else
+        failures.AddUnsavedImage(path);
 }

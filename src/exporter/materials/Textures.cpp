@@ -41,7 +41,7 @@ void ExportTextureSlot(MaterialRecord& record, Mtl& material, const Mesh& mesh, 
         texture = BitmapPath(static_cast<BitmapTex&>(*map), record.time);
     } else {
         const WideString path = RenderedMapPath(material.GetName(), word);
-        RenderMapToPng(*map, path);
+        RenderMapToPng(*map, path, record.failures);
         texture = ToScenePath(path);
     }
     if (texture)

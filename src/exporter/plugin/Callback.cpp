@@ -1,6 +1,5 @@
 #include "plugin/Callback.h"
 
-#include "common/Failures.h"
 #include "common/HostIds.h"
 #include "common/ScopeGuard.h"
 #include "plugin/Strings.h"
@@ -37,34 +36,36 @@ Callback::Callback(Interface* hostInterface, std::shared_ptr<Orv::Options> optio
 
 bool Callback::RunAction(int id)
 {
+    Failures failures;
     // An exception that reached the host would take the artist's unsaved work with it.
     try {
         if (id == SettingsAction)
-            ShowSettingsDialog(*options, moduleHandle);
+            ShowSettingsDialog(*options, moduleHandle, failures);
         else if (const auto* action = std::ranges::find(Actions, id, &Action::id);
                  action != std::end(Actions))
-            Export(*action);
+            Export(*action, failures);
     } catch (...) {
-        ReportFailure(*hostInterface, "The action failed: " + CurrentFailure() + ".");
+        failures.AddCurrent("The action");
     }
+    failures.Report(*hostInterface);
     return true;
 }
 
-void Callback::Export(const Action& action)
+void Callback::Export(const Action& action, Failures& failures)
 {
     const std::optional<std::string> path = action.file ? AskForFile(*hostInterface) : std::string();
     if (!path)
         return;
 
-    SceneExporter exporter(hostInterface, hostInterface->GetRootNode(), options, changedNodes);
-    bool succeeded = false;
+    SceneExporter exporter(hostInterface, hostInterface->GetRootNode(), options, changedNodes, failures);
+    Outcome outcome = Outcome::Failed;
     {
         hostInterface->ProgressStart(WIDE("Export QVR File."), true, NoWork, nullptr);
         const ScopeGuard endProgress([this] { hostInterface->ProgressEnd(); });
-        succeeded = exporter.RunExport(*path, action.update, action.file, action.animation);
+        outcome = exporter.RunExport(*path, action.update, action.file, action.animation);
     }
-    // After a failure, the next Update still owes the renderer these changes.
-    if (succeeded)
+    // After a cancel or a failure, the next Update still owes the renderer these changes.
+    if (outcome == Outcome::Done)
         changedNodes.clear();
 }
 

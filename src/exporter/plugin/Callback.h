@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Failures.h"
 #include "max/Events.h"
 #include "max/Menus.h"
 #include "max/Node.h"
@@ -34,7 +35,7 @@ public:
 
 private:
     void CollectChangedNodes(const NodeHandles& nodes);
-    void Export(const Action& action);
+    void Export(const Action& action, Failures& failures);
 
     std::set<INode*> changedNodes;
     Interface* hostInterface;

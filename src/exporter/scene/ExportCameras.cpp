@@ -1,11 +1,11 @@
-#include "scene/SceneExporter.h"
+#include "scene/ExportCameras.h"
 
 #include "common/HostIds.h"
 #include "common/HostObjects.h"
 #include "common/Matrices.h"
 #include "common/Names.h"
 #include "model/FBXAnimation.h"
-#include "model/LightCamera.h"
+#include "scene/SceneExporter.h"
 
 namespace {
 
@@ -18,15 +18,6 @@ CameraState StateOf(CameraObject& camera, TimeValue t)
     return state;
 }
 
-std::unique_ptr<orv::LightCamera> NewCamera(const std::string& name, const std::string& skyImage,
-                                            const Box3& bounds)
-{
-    if (skyImage.empty())
-        return std::make_unique<orv::LightCamera>(name);
-    return std::make_unique<orv::LightViewset>(name, skyImage,
-                                               orv::saturated_int(4 * std::trunc(Diagonal(bounds))));
-}
-
 std::shared_ptr<orv::Animation> SampleCamera(INode& node, const FrameRange& frames)
 {
     auto animation =
@@ -37,6 +28,15 @@ std::shared_ptr<orv::Animation> SampleCamera(INode& node, const FrameRange& fram
 }
 
 } // namespace
+
+std::unique_ptr<orv::LightCamera> NewCamera(const std::string& name, const std::string& skyImage,
+                                            const Box3& bounds)
+{
+    if (skyImage.empty())
+        return std::make_unique<orv::LightCamera>(name);
+    return std::make_unique<orv::LightViewset>(name, skyImage,
+                                               orv::saturated_int(4 * std::trunc(Diagonal(bounds))));
+}
 
 void SceneExporter::ExportCameras(INode& node)
 {

@@ -22,7 +22,7 @@ bool SceneExporter::ExportMesh(INode& node)
     if (!triangles || IsEmpty(triangles->TriangleMesh()))
         return false;
 
-    GroupedMesh mesh(triangles->TriangleMesh(), node, currentTime);
+    GroupedMesh mesh(triangles->TriangleMesh(), node, currentTime, failures);
     for (uint32_t group = 0; group < mesh.GroupCount(); ++group)
         ExportMeshGroup(node, mesh, group);
     return true;
@@ -54,7 +54,7 @@ bool SceneExporter::ExportDeformable(INode& node)
     if (SkippedByUpdate(node))
         return false;
     const auto animations =
-        DeformableBuilder{node, Frames(), *hostInterface, options->Bones}.SampleDeformable();
+        DeformableBuilder{node, Frames(), *hostInterface, options->Bones, failures}.SampleDeformable();
     for (const auto& animation : animations)
         animation->write(*objectLayer);
     return !animations.empty();

@@ -1,7 +1,6 @@
 #include "scene/SceneExporter.h"
 
 #include "api/LightFileFactory.h"
-#include "common/Failures.h"
 #include "common/ScopeGuard.h"
 #include "common/Units.h"
 #include "link/LightLinkFactory.h"
@@ -35,9 +34,9 @@ orv::DefaultRTModule ImportModule(bool adjustCamera, bool adjustEnvironment)
     return options;
 }
 
-std::string FailureToWrite(const std::string& path)
+std::string Writing(const std::string& path)
 {
-    return "Writing \"" + path + "\" failed: " + CurrentFailure() + ".";
+    return "Writing \"" + path + '"';
 }
 
 auto SwitchOffForNow(bool& option)
@@ -48,9 +47,9 @@ auto SwitchOffForNow(bool& option)
 } // namespace
 
 SceneExporter::SceneExporter(Interface* hostInterface, INode* root, std::shared_ptr<Orv::Options> options,
-                             std::set<INode*> changedNodes)
+                             std::set<INode*> changedNodes, Failures& failures)
     : hostInterface(hostInterface), root(root), currentTime(hostInterface->GetTime()),
-      options(std::move(options)), changedNodes(std::move(changedNodes))
+      options(std::move(options)), changedNodes(std::move(changedNodes)), failures(failures)
 {
     const Interval range = hostInterface->GetAnimRange();
     start = range.Start();
@@ -65,7 +64,7 @@ void SceneExporter::RenewLightConverter()
         LightOptions{options->PhotometricLights, options->SkyLights}, *hostInterface);
 }
 
-bool SceneExporter::RunExport(const std::string& path, bool update, bool file, bool animation)
+Outcome SceneExporter::RunExport(const std::string& path, bool update, bool file, bool animation)
 {
     perFrameMode = animation;
     updateMode = update;
@@ -76,46 +75,44 @@ bool SceneExporter::RunExport(const std::string& path, bool update, bool file, b
         CountNodes(*root);
 
     if (!file)
-        return ExportLive();
-    const std::string failure = animation ? ExportFrameFiles(path) : ExportFile(path, true);
-    if (!failure.empty())
-        ReportFailure(*hostInterface, failure);
-    return failure.empty();
+        ExportLive();
+    else if (animation)
+        ExportFrameFiles(path);
+    else
+        ExportFile(path);
+
+    if (failures.Any())
+        return Outcome::Failed;
+    return hostInterface->GetCancel() ? Outcome::Cancelled : Outcome::Done;
 }
 
-bool SceneExporter::ExportLive()
+void SceneExporter::ExportLive()
 {
     // Outside the try: an exception from the link library must be gone before that library is unloaded.
     orv::LightLinkFactory provider;
     try {
         ExportThrough(provider, !updateMode, true, updateMode ? UpdateSceneFlags : RenderSceneFlags);
-        return true;
     } catch (...) {
-        ReportFailure(*hostInterface, "Could not connect to a existing Zephrel instance or launch a new.");
-        return false;
+        failures.Add("Could not connect to a existing Zephrel instance or launch a new.");
     }
 }
 
-std::string SceneExporter::ExportFile(const std::string& path, bool adjustView)
+void SceneExporter::ExportFile(const std::string& path)
 {
     try {
-        orv::LightFileFactory provider(path);
-        ExportThrough(provider, adjustView, adjustView, FileSceneFlags);
-        provider.close();
-        return {};
+        WriteSceneFile(path, true);
     } catch (...) {
-        return FailureToWrite(path);
+        failures.AddCurrent(Writing(path));
     }
 }
 
-std::string SceneExporter::ExportFrameFiles(const std::string& path)
+void SceneExporter::ExportFrameFiles(const std::string& path)
 {
     const std::string baseName = AnimationBaseName(path);
-    std::string scriptFailure;
     try {
         WriteRenderScript(baseName, Frames().LastIndex());
     } catch (...) {
-        scriptFailure = FailureToWrite(RenderScriptName(baseName));
+        failures.AddCurrent(Writing(RenderScriptName(baseName)));
     }
 
     // Each file holds the scene at one moment.
@@ -125,17 +122,26 @@ std::string SceneExporter::ExportFrameFiles(const std::string& path)
     for (const Frame frame : Frames()) {
         if (hostInterface->GetCancel())
             break;
-        hostInterface->SetTime(frame.time, true);
-        RenewLightConverter();
-        currentTime = frame.time;
-        sceneIndex = frame.index;
-        progressDone = sceneIndex * progressTotal;
-
-        const std::string failure = ExportFile(FrameFileName(baseName, frame.index), frame.index == 0);
-        if (!failure.empty())
-            return scriptFailure.empty() ? failure : scriptFailure.append(" ").append(failure);
+        const std::string name = FrameFileName(baseName, frame.index);
+        try {
+            hostInterface->SetTime(frame.time, true);
+            RenewLightConverter();
+            currentTime = frame.time;
+            sceneIndex = frame.index;
+            progressDone = sceneIndex * progressTotal;
+            WriteSceneFile(name, frame.index == 0);
+        } catch (...) {
+            failures.AddCurrent(Writing(name));
+            break;
+        }
     }
-    return scriptFailure;
+}
+
+void SceneExporter::WriteSceneFile(const std::string& path, bool adjustView)
+{
+    orv::LightFileFactory provider(path);
+    ExportThrough(provider, adjustView, adjustView, FileSceneFlags);
+    provider.close();
 }
 
 void SceneExporter::ExportThrough(orv::LightFactory& provider, bool adjustCamera, bool adjustEnvironment,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Failures.h"
 #include "common/FrameRange.h"
 #include "lights/LightConverter.h"
 #include "settings/Options.h"
@@ -9,20 +10,23 @@
 class GroupedMesh;
 class TriObject;
 
+enum class Outcome { Done, Cancelled, Failed };
+
 // Runs one export action.
 class SceneExporter {
 public:
     SceneExporter(Interface* hostInterface, INode* root, std::shared_ptr<Orv::Options> options,
-                  std::set<INode*> changedNodes);
+                  std::set<INode*> changedNodes, Failures& failures);
 
-    // The path is UTF-8, and unused without `file`. False when a failure had to be reported to the user.
-    bool RunExport(const std::string& path, bool update, bool file, bool animation);
+    // The path is UTF-8, and unused without `file`.
+    Outcome RunExport(const std::string& path, bool update, bool file, bool animation);
 
-protected:
-    // SceneExporter.cpp. A text result says what went wrong, and is empty when nothing did.
-    std::string ExportFile(const std::string& path, bool adjustView);
-    std::string ExportFrameFiles(const std::string& path);
-    bool ExportLive();
+private:
+    // SceneExporter.cpp. The three roads catch what is thrown on them, and add it to `failures`.
+    void ExportLive();
+    void ExportFile(const std::string& path);
+    void ExportFrameFiles(const std::string& path);
+    void WriteSceneFile(const std::string& path, bool adjustView);
     void ExportThrough(orv::LightFactory& provider, bool adjustCamera, bool adjustEnvironment,
                        uint32_t flags);
     void ExportScene(orv::orvSceneapi_oo& oo, bool adjustCamera, bool adjustEnvironment, uint32_t flags);
@@ -70,6 +74,7 @@ protected:
     int32_t ticksPerFrame = 0;
     std::shared_ptr<Orv::Options> options;
     std::set<INode*> changedNodes; // only compared: a node may have been deleted since
+    Failures& failures;
     std::unique_ptr<LightConverter> lightConverter;
     Box3 sceneBounds;
     bool perFrameMode = false;

@@ -1,6 +1,5 @@
 #include "settings/SettingsDialog.h"
 
-#include "common/Failures.h"
 #include "settings/RadiusSlider.h"
 
 #include <windows.h>
@@ -81,7 +80,7 @@ INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-bool ShowSettingsDialog(Options& options, platform::ModuleHandle module)
+bool ShowSettingsDialog(Options& options, platform::ModuleHandle module, Failures& failures)
 {
     if (DialogBoxParamW(module, MAKEINTRESOURCEW(IDD_SETTINGS), options.HostInterface->GetMAXHWnd(),
                         SettingsDlgProc, reinterpret_cast<LPARAM>(&options)) <= 0)
@@ -89,8 +88,7 @@ bool ShowSettingsDialog(Options& options, platform::ModuleHandle module)
 
     // Out here, so that no exception has to pass through the system's dialog loop.
     if (!options.SaveOptions())
-        ReportFailure(*options.HostInterface, "The settings could not be saved to \"" +
-                                                  platform::ToUtf8(options.SettingsPath()) +
-                                                  "\". They hold until 3ds Max is closed.");
+        failures.Add("The settings could not be saved to \"" + platform::ToUtf8(options.SettingsPath()) +
+                     "\". They hold until 3ds Max is closed.");
     return true;
 }

@@ -26,7 +26,7 @@ LightFileFactory::LightFileFactory(const std::string& path)
 {
     if (!out_file) {
         const int reason = report_errno("opening file");
-        throw FileError("could not open file: \"" + path + '"', reason);
+        throw FileError("could not open file", reason, ": \"" + path + '"');
     }
     writer = std::make_unique<orvScene_api_file>(out_file.get(), true);
 }

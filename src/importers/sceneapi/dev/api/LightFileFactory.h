@@ -11,10 +11,12 @@ namespace orv {
 
 // Carries the system's reason beside the text, for callers whose user never sees standard error.
 struct FileError : std::runtime_error {
-    FileError(const std::string& text, int error_number)
-        : std::runtime_error(text), reason(error_number, std::generic_category())
+    FileError(const char* problem, int error_number, const std::string& detail = {})
+        : std::runtime_error(problem + detail), problem(problem),
+          reason(error_number, std::generic_category())
     {}
 
+    const char* problem; // a literal: the text without its detail
     std::error_code reason;
 };
 
