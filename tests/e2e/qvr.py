@@ -1,4 +1,5 @@
 """Reads scene text into a tree of blocks."""
+import functools
 import re
 import struct
 
@@ -86,3 +87,32 @@ def parse(data):
             block.values[key.strip('"')] = arrays[int(array[1])] if array else value
     (scene,) = open_blocks
     return scene
+
+
+def times(point, matrix):
+    """A point moved by a matrix of 16 numbers."""
+    return [sum(value * matrix[4 * row + column] for row, value in enumerate([*point, 1])) for column in range(3)]
+
+
+def world_vertices(scenes, milliseconds=0):
+    """Where each object's vertices stand at that time, once the scenes are imported on top of each other."""
+    meshes, placements = {}, {}
+
+    def visit(group, path, outer):
+        matrices = [group.numbers("transform")] + outer if "transform" in group else outer
+        for block in group.blocks():
+            if block.head.startswith('animation "fbx_animation"'):
+                keys = zip(block["timestamps"], block.rows("matrices", 16))
+                matrices = [[key for time, key in keys if time <= milliseconds][-1]] + matrices
+        placements[path] = matrices
+        for block in group.blocks():
+            kind, _, name = block.head.partition(" ")
+            if kind == "group":
+                visit(block, (*path, name), matrices)
+            elif kind == "object":
+                meshes[path, decode(name)] = block.one("geometry").rows("vertices")
+
+    for scene in scenes:
+        visit(scene, (), [])
+    return {name: [functools.reduce(times, placements[path], vertex) for vertex in vertices]
+            for (path, name), vertices in meshes.items()}

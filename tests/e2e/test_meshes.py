@@ -33,6 +33,11 @@ class Meshes(HostTest):
                 self.assertNear(geometry.rows("normals"), normals)
                 self.assertEqual(corners(geometry, "vertices"), [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 0], [0, 1, 0], [0, 0, 1]])
 
+    def test_a_face_whose_groups_were_merged_away_follows_them(self):
+        fan = {"type": "mesh", "vertices": [0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, -1, 1, 0, -1, 0, 0, 0, 0, 1],
+               "faces": [0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 3, 6], "smoothing": [1, 6, 4, 3, 8]}
+        self.assertNear(corners(self.export([node("M", fan)]).one("geometry"), "normals")[::3], [UP] * 4 + [SIDE])
+
     def test_the_offset_moves_the_points_and_keeps_the_normals_upright(self):
         slope = triangle(vertices=[1, 0, 0, 0, 1, 0, 0, 0, 1])
         geometry = self.export([node("M", slope, offset=[0, 2, 0, -1, 0, 0, 0, 0, 1, 0, 0, 7], transform=moved(100))]).one("geometry")
@@ -109,10 +114,13 @@ class Deformation(HostTest):
             scene = self.export({"range": times, "time": 160, "nodes": [node("D", growing)]}, Deformable=switch)
             self.assertEqual((scene.names("object"), scene.one("geometry")["vertices"][3]), (["D"], 5))
 
-    def test_later_frame_files_hold_a_mesh_only_when_it_has_just_changed(self):
-        nodes = [node("Still"), node("D", by_frame({0: triangle(), 2: triangle(2)}))]
+    def test_later_frame_files_hold_a_mesh_only_when_it_has_changed_since_the_last(self):
+        changes = {"Early": 161, "Between": 200, "OnFrame": 320}
+        nodes = [node("Still")] + [node(name, {"keys": [[0, triangle()], [t, triangle(2)]]}) for name, t in changes.items()]
         self.play({"range": [0, 480], "nodes": nodes}, "animation", "f.qvr")
-        self.assertEqual([self.read(f"f000{i}.qvr").names("object") for i in range(4)], [["Still", "D"], [], ["D"], []])
+        frames = [self.read(f"f000{i}.qvr") for i in range(4)]
+        self.assertEqual([frame.names("object") for frame in frames], [["Still", *changes], [], [*changes], []])
+        self.assertEqual(qvr.world_vertices(frames[:3])["Between"], [[0, 0, 0], [2, 0, 0], [0, 2, 0]])
 
     def test_cancel_ends_the_sampling(self):
         self.play({"range": [0, 160], "nodes": [node("D", by_frame({0: triangle(), 1: triangle(2)}))]}, "cancel", "2", "export", "cut")

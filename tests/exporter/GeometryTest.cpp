@@ -14,6 +14,7 @@ struct PlainVertex {
     struct Record {
         Point3 sum;
         uint32_t groups;
+        uint32_t absorbed = 0;
     };
 
     void Add(Point3 normal, uint32_t groups)
@@ -33,7 +34,7 @@ struct PlainVertex {
             for (auto later = std::next(record); later != records.end();) {
                 const bool joins = later->groups & record->groups;
                 if (joins)
-                    record->sum += later->sum;
+                    *record = {record->sum + later->sum, record->groups, record->absorbed | later->groups};
                 later = joins ? records.erase(later) : std::next(later);
             }
         }
@@ -45,9 +46,13 @@ struct PlainVertex {
             return explicitByFace.at(face);
         if (groups == 0)
             return Normalize(faceNormal);
-        const auto found =
-            std::ranges::find_if(records, [groups](const Record& record) { return record.groups & groups; });
-        return Normalize(found == records.end() ? records.back().sum : found->sum);
+        for (const auto field : {&Record::groups, &Record::absorbed}) {
+            for (const Record& record : records) {
+                if (record.*field & groups)
+                    return Normalize(record.sum);
+            }
+        }
+        throw std::logic_error("the face has no record");
     }
 
     std::list<Record> records;

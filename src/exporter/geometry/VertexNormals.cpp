@@ -104,6 +104,7 @@ void VertexNormals::MergeAndNormalize(uint32_t vertex)
             VertexNormal& later = records[*link];
             if ((later.smooth & record.smooth) != 0) {
                 record.norm += later.norm;
+                record.absorbed |= later.smooth;
                 *link = later.next;
             } else {
                 link = &later.next;

@@ -5,8 +5,9 @@
 // The sum of the face normals of one set of smoothing groups at one vertex.
 struct VertexNormal {
     Point3 norm;
-    uint32_t smooth = 0; // 0 until the first contribution
-    uint32_t next = 0;   // the vertex's next record; 0, always a head, ends the chain
+    uint32_t smooth = 0;   // 0 until the first contribution
+    uint32_t absorbed = 0; // the groups of the records that were merged into this one
+    uint32_t next = 0;     // the vertex's next record; 0, always a head, ends the chain
 };
 
 // The normal of every corner of a mesh, in the object's own space. The mesh must outlive this.
@@ -41,12 +42,20 @@ private:
     void Accumulate(uint32_t vertex, Point3 normal, uint32_t smooth);
     void MergeAndNormalize(uint32_t vertex);
 
-    Point3 GroupNormal(uint32_t vertex, uint32_t smooth) const
+    // The vertex's first record that has one of the bits in that field, or else its last.
+    const VertexNormal& FirstWith(uint32_t vertex, uint32_t VertexNormal::*field, uint32_t smooth) const
     {
         const VertexNormal* record = &records[vertex];
-        while ((record->smooth & smooth) == 0 && record->next != 0)
+        while ((record->*field & smooth) == 0 && record->next != 0)
             record = &records[record->next];
-        return record->norm;
+        return *record;
+    }
+
+    Point3 GroupNormal(uint32_t vertex, uint32_t smooth) const
+    {
+        const VertexNormal& own = FirstWith(vertex, &VertexNormal::smooth, smooth);
+        return (own.smooth & smooth) != 0 ? own.norm
+                                          : FirstWith(vertex, &VertexNormal::absorbed, smooth).norm;
     }
 
     const Mesh& mesh;

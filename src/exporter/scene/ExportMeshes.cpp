@@ -43,8 +43,8 @@ TriObject* SceneExporter::EvalTriangleMesh(INode& node, TimeValue t, bool& delet
     if (!object)
         return nullptr;
     // Frame files are imported on top of each other, so the later ones carry only what has just changed.
-    const bool hasJustChanged = object->ObjectValidity(t).Start() == t;
-    if (perFrameMode && !hasJustChanged && t != start)
+    const bool changedSinceLastFrame = object->ObjectValidity(t).Start() > int64_t{t} - ticksPerFrame;
+    if (perFrameMode && !changedSinceLastFrame && t != start)
         return nullptr;
     return ConvertObject<TriObject>(*object, t, TriangleMeshClassId, deleteIt);
 }
