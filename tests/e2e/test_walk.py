@@ -1,3 +1,5 @@
+import itertools
+
 from harness import *
 
 TURNED = [0, 2, 0, -2, 0, 0, 0, 0, 2, 5, 0, 0]
@@ -78,3 +80,66 @@ class TransformAnimation(HostTest):
             scene = self.export({"range": [0, 160], "nodes": nodes}, Layers=layers)
             self.assertEqual([block.head for block in scene.all("animation")],
                              [f'animation "fbx_animation" "{name}3ds_animation"' for name in expected])
+
+
+def scaled(x, y, z, at=(10, 0, 0)):
+    return [x, 0, 0, 0, y, 0, 0, 0, z, *at]
+
+
+def flat(x):
+    return scaled(2, 2, 0, (x, 0, 0))
+
+
+def within(local, parent):
+    """The world matrix of a child."""
+    linear = widened(parent[:9] + [0, 0, 0])
+    return [value for row in (0, 3, 6) for value in qvr.times(local[row:row + 3], linear)] + qvr.times(local[9:], widened(parent))
+
+
+class Placement(HostTest):
+    """Each case is a line of descendants, and each of those its world matrices at frames 0, 1 and 2."""
+    GROWING = [scaled(size, size, size) for size in (0, 1, 3)]
+
+    def check(self, cases, offset=moved(0)):
+        for (name, line), layers, time in itertools.product(cases.items(), (False, True), (0, 320)):
+            nodes = []
+            for depth, path in reversed(list(enumerate(line))):
+                transform = path[0] if path == path[:1] * 3 else by_frame(dict(enumerate(path)))
+                nodes = [node(str(depth), transform=transform, offset=offset, children=nodes)]
+            self.switch(Layers=layers)
+            self.play({"range": [0, 320], "time": time, "nodes": nodes}, "export", "all", "animation", "f.qvr")
+            stills = [self.read(f"f000{frame}.qvr") for frame in range(3)]
+
+            for frame in range(3):
+                for action, scenes in ("export", [self.read("all")]), ("animation", stills[:frame + 1]):
+                    with self.subTest(name, layers=layers, time=time, action=action, frame=frame):
+                        found = qvr.world_vertices(scenes, 33 * frame)
+                        for depth, path in enumerate(line):
+                            matrix = widened(within(offset, path[frame]))
+                            expected = [qvr.times(point, matrix) for point in ([0, 0, 0], [1, 0, 0], [0, 1, 0])]
+                            # What has no size may be anywhere, but must not show.
+                            has_size = any(path[frame][:9])
+                            self.assertNear(found[str(depth)], expected if has_size else found[str(depth)][:1] * 3, 1e-3)
+
+    def test_a_child_that_stands_still_is_not_dragged_along(self):
+        self.check({"moving": [[moved(0), moved(4), TURNED], [moved(1)] * 3, [moved(2)] * 3]})
+
+    def test_a_node_without_size_at_some_frame_stands_right_at_the_others_and_so_does_all_below_it(self):
+        children = [within(TURNED, parent) for parent in self.GROWING]
+        self.check({"growing": [self.GROWING, children, [within(moved(1), child) for child in children]],
+                    "over a still child": [self.GROWING, [TURNED] * 3, [moved(0), moved(1), moved(2)]],
+                    "flat at first": [[TURNED] * 3, [flat(1), moved(2), moved(3)]]}, offset=moved(0, 1, 2))
+
+    def test_a_node_that_is_flat_throughout_gets_its_matrix_once(self):
+        # Rounding leaves this child's determinant just off zero.
+        slanted = [.6, .8, 0, -.48, .36, .8, .64, -.48, .6, 1, 2, 3]
+        tilted = within(flat(10), slanted)
+        self.check({"still": [[flat(10)] * 3], "moving": [[flat(10), flat(11), flat(12)]],
+                    "with a child": [[tilted] * 3, [within(slanted, tilted)] * 3]})
+
+    def test_only_a_child_that_its_parent_would_flatten_leaves_its_group(self):
+        path = by_frame(dict(enumerate(self.GROWING)))
+        scene = {"range": [0, 320], "time": 320, "nodes": [
+            node("Parent", transform=path, children=[node("Still"), node("Rider", transform=path)]), node("Next")]}
+        self.assertEqual(self.export(scene).names("object"), ["Rider", "Parent", "Next", "Still"])
+        self.assertEqual(self.export(scene, TransformAnimations=False).names("object"), ["Still", "Rider", "Parent", "Next"])

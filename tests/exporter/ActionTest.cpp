@@ -60,8 +60,8 @@ TEST(Actions, TheHostIsAskedNoMoreForEachOfManyNodesThanOfFew)
         Observing([&](const std::string&) { ++calls; }, [&] { session.Export(); });
         return calls;
     };
-    const int fixed = callsFor(0);
-    EXPECT_EQ(callsFor(40'000) - fixed, 4000 * (callsFor(10) - fixed));
+    const int fixed = callsFor(1);
+    EXPECT_EQ(callsFor(40'001) - fixed, 4000 * (callsFor(11) - fixed));
 }
 
 TEST(Actions, UpdateSendsTheNodesOfSixteenEvents)

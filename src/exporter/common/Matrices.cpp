@@ -40,3 +40,11 @@ Matrix3 NormalMatrix(const Matrix3& matrix)
     const Point3 &x = inverse.GetRow(0), &y = inverse.GetRow(1), &z = inverse.GetRow(2);
     return {{x.x, y.x, z.x}, {x.y, y.y, z.y}, {x.z, y.z, z.z}, {}};
 }
+
+bool HasInverse(const Matrix3& matrix)
+{
+    // Rounding leaves a flat matrix that has been turned with a trace of volume.
+    constexpr float Trace = 1e-6f;
+    const Point3 &x = matrix.GetRow(0), &y = matrix.GetRow(1), &z = matrix.GetRow(2);
+    return std::abs(Dot(x, Cross(y, z))) > Trace * Length(x) * Length(y) * Length(z);
+}

@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<orv::DeformableAnimation>> DeformableBuilder::Sample
             continue;
 
         GroupedMesh mesh(triangles->TriangleMesh(), node, frame.time, failures);
-        const Matrix3 offset = ObjectOffset(node, frame.time);
+        const Matrix3 offset = ObjectOffset(node, frame.time, frames);
         for (uint32_t group = 0; group < mesh.GroupCount(); ++group) {
             if (group == animations.size()) {
                 animations.push_back(

@@ -31,7 +31,7 @@ bool SceneExporter::ExportMesh(INode& node)
 void SceneExporter::ExportMeshGroup(INode& node, GroupedMesh& mesh, uint32_t group)
 {
     std::string name = ToNarrowName(node.GetName());
-    const auto part = mesh.BuildGroupMesh(group, std::move(name), ObjectOffset(node, currentTime));
+    const auto part = mesh.BuildGroupMesh(group, std::move(name), ObjectOffset(node, currentTime, Frames()));
     part->set_material(mesh.Record(group).material);
     part->write(*objectLayer);
 }

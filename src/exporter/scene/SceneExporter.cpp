@@ -69,10 +69,12 @@ Outcome SceneExporter::RunExport(const std::string& path, bool update, bool file
     perFrameMode = animation;
     updateMode = update;
     progressTotal = 0;
-    if (options->Layers)
+    if (options->Layers) {
         CountLayerNodes();
-    else
+    } else {
         CountNodes(*root);
+        FindDetachedNodes(*root);
+    }
 
     if (!file)
         ExportLive();
@@ -177,5 +179,7 @@ void SceneExporter::ExportObjectGroup(uint32_t flags)
         ExportLayers();
     else
         ExportNodeTree(*root, false);
+    if (!detachedNodes.empty())
+        ExportDetachedNodes(*root);
     objectLayer->end_group();
 }

@@ -39,12 +39,15 @@ private:
     void AdvanceProgress(INode& node);
     bool ExportNodeTree(INode& node, bool isChild);
     bool ExportNode(INode& node, bool childContent);
+    void ExportDetachedNodes(INode& node);
     void ExportLayers();
     bool ExportLayerNode(INode& node);
     bool ExportContent(INode& node, Object& object);
 
     // Transforms.cpp
     enum class Space { Parent, World };
+    std::vector<TimeValue> TimesWithoutInverse(INode& node) const;
+    void FindDetachedNodes(INode& parent);
     void ExportTransform(INode& node, Space space, bool hasContent);
 
     // A file for each kind of node.
@@ -73,7 +76,8 @@ private:
     TimeValue currentTime;
     int32_t ticksPerFrame = 0;
     std::shared_ptr<Orv::Options> options;
-    std::set<INode*> changedNodes; // only compared: a node may have been deleted since
+    std::set<INode*> changedNodes;  // only compared: a node may have been deleted since
+    std::set<INode*> detachedNodes; // the tree walk places these in the world, not in their parents
     Failures& failures;
     std::unique_ptr<LightConverter> lightConverter;
     Box3 sceneBounds;

@@ -57,8 +57,10 @@ bool SceneExporter::ExportNodeTree(INode& node, bool isChild)
     AdvanceProgress(node);
 
     bool childContent = false;
-    for (int i = 0; i < node.NumberOfChildren() && !hostInterface->GetCancel(); ++i)
-        childContent = ExportNodeTree(*node.GetChildNode(i), true) || childContent;
+    for (int i = 0; i < node.NumberOfChildren() && !hostInterface->GetCancel(); ++i) {
+        if (INode* child = node.GetChildNode(i); !detachedNodes.contains(child))
+            childContent = ExportNodeTree(*child, true) || childContent;
+    }
     const bool content = ExportNode(node, childContent);
 
     if (isChild)
@@ -76,8 +78,16 @@ bool SceneExporter::ExportNode(INode& node, bool childContent)
             return childContent;
         content = ExportContent(node, *object) || childContent;
     }
-    ExportTransform(node, Space::Parent, content);
+    ExportTransform(node, detachedNodes.contains(&node) ? Space::World : Space::Parent, content);
     return content;
+}
+
+void SceneExporter::ExportDetachedNodes(INode& node)
+{
+    if (detachedNodes.contains(&node))
+        ExportNodeTree(node, true);
+    for (int i = 0; i < node.NumberOfChildren() && !hostInterface->GetCancel(); ++i)
+        ExportDetachedNodes(*node.GetChildNode(i));
 }
 
 void SceneExporter::ExportLayers()
