@@ -25,7 +25,8 @@ protected:
     virtual Procedure* FindProcedure(const char* name) const = 0;
 };
 
-// Null when the file does not load.
+// Null when the file does not load, or the path is relative. Neither the library nor what it needs is
+// looked for in the current folder.
 std::unique_ptr<Library> OpenLibrary(const WideString& path);
 
 } // namespace platform

@@ -152,7 +152,5 @@ TEST(Faults, ARendererThatDiesInMidSceneIsReportedAndLaunchedAgain)
 
     EXPECT_THAT(session.Send(WIDE("Update")), testing::HasSubstr("object \"Buoy\""));
     EXPECT_TRUE(IsWhole(whole) && session.Send(WIDE("Render")) == whole);
-    EXPECT_THAT(session.messages,
-                testing::ElementsAre(standin::Message{
-                    "Error", "Could not connect to a existing Zephrel instance or launch a new.", true}));
+    EXPECT_THAT(session.messages, testing::ElementsAre(NoRenderer));
 }

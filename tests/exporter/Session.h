@@ -12,6 +12,9 @@ using Calls = std::vector<std::string>;
 inline const std::string TriangleJson =
     R"({"type": "mesh", "vertices": [0,0,0, 1,0,0, 0,1,0], "faces": [0,1,2]})";
 
+inline const standin::Message NoRenderer = {
+    "Error", "Could not connect to a existing Zephrel instance or launch a new.", true};
+
 // The in-memory host on a scratch machine.
 struct Session {
     // The example scene, unless one is given.

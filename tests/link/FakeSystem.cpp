@@ -109,6 +109,7 @@ bool platform::StartProcess(const WideString& path)
 {
     EXPECT_EQ(ToUtf8(path), fake->scratch.Utf8("renderer"));
     Saw("launch");
+    fake->accepted.merge(fake->acceptedAfterLaunch);
     return fake->launches;
 }
 

@@ -45,6 +45,7 @@ public:
     // An answer a request, the last one for ever; nothing is a null list.
     std::vector<std::optional<std::string>> lists = {std::nullopt};
     std::set<std::string> accepted; // "PORTxATTEMPTS"
+    std::set<std::string> acceptedAfterLaunch;
     bool launches = true;
     std::optional<std::string> timeOfDay = "14:03:07";
     uint32_t ticks = 0xffffff00;

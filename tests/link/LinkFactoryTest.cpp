@@ -71,12 +71,40 @@ TEST_F(LinkFactory, TriesListThenRegistryThenLaunch)
     EXPECT_THAT(LogText(), testing::HasSubstr(" DEBUG:  running_zephrel_list: " + two + "\n"));
 }
 
-TEST_F(LinkFactory, UsesTheLibraryOfVersionSixButDoesNotLaunchIt)
+TEST_F(LinkFactory, OneAttemptIsEnoughWhenTheLaunchedRendererTakesIt)
 {
-    Install(Machine, 6);
-    libraryFiles = {"machine6\\orvzephrellive6_64.so"};
-    EXPECT_EQ(Failure(), NotConnected);
-    EXPECT_EQ(calls, "id list disconnect");
+    Key& key = Install(Machine, 7);
+    key["LiveLinkPort"] = key["LiveLinkMaxPort"] = Dword(80);
+    hasQueryApi = false;
+    acceptedAfterLaunch = {"80x1"};
+    EXPECT_EQ(Failure(), "");
+    EXPECT_EQ(calls, "id 80x1 launch 80x1 disconnect");
+}
+
+TEST_F(LinkFactory, TakesThePortFromVersionFiveTheLibraryFromSixAndLaunchesFromSevenAllUpToTwenty)
+{
+    // The active version wins where it is acceptable. Each version's port is its number.
+    const struct {
+        int active, other;
+        std::string calls;
+    } cases[] = {{5, 5, ""},
+                 {4, 6, "id list 6x1 disconnect"},
+                 {5, 6, "id list 5x1 disconnect"},
+                 {7, 7, "id list 7x1 launch disconnect"},
+                 {21, 20, "id list 20x1 launch disconnect"},
+                 {21, 21, ""}};
+    launches = false;
+    for (const auto& story : cases) {
+        keys.clear();
+        for (const int version : {story.active, story.other}) {
+            Install(Machine, version)["LiveLinkPort"] = Dword(version);
+            libraryFiles.insert("machine" + std::to_string(version) + "\\orvzephrellive6_64.so");
+        }
+        libraryFiles.insert("machine5\\orvzephrellive64.so");
+        Prefix(Machine)["ZephrelVersion"] = Text("Zephrel " + std::to_string(story.active));
+        EXPECT_EQ(Failure(), story.calls.empty() ? NoApi : NotConnected) << story.active;
+        EXPECT_EQ(std::exchange(calls, ""), story.calls);
+    }
 }
 
 TEST_F(LinkFactory, StartsOverAfterAFailureAndReturnsToItsLastPort)
@@ -93,7 +121,7 @@ TEST_F(LinkFactory, StartsOverAfterAFailureAndReturnsToItsLastPort)
     EXPECT_EQ(calls, "id list 4x1 disconnect id list 4x1 release disconnect id list 4x1 release");
 }
 
-TEST_F(LinkFactory, LooksForTheLibraryInTheRenderersFolderFirst)
+TEST_F(LinkFactory, LooksForTheLibraryOnlyInTheRenderersFolder)
 {
     EXPECT_EQ(Failure(), NoApi);
     EXPECT_TRUE(triedFiles.empty());
@@ -102,8 +130,7 @@ TEST_F(LinkFactory, LooksForTheLibraryInTheRenderersFolderFirst)
     libraryFiles.clear();
     EXPECT_EQ(Failure(), NoApi);
     EXPECT_THAT(triedFiles,
-                testing::ElementsAre("machine7\\orvzephrellive6_32.so", "machine7\\orvzephrellive6_64.so",
-                                     ".\\orvzephrellive6_32.so", ".\\orvzephrellive6_64.so"));
+                testing::ElementsAre("machine7\\orvzephrellive6_32.so", "machine7\\orvzephrellive6_64.so"));
 }
 
 TEST_F(LinkFactory, OnlyALibraryThatWithholdsItsApiStaysLoaded)

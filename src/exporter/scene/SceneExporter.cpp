@@ -94,6 +94,7 @@ void SceneExporter::ExportLive()
     orv::LightLinkFactory provider;
     try {
         ExportThrough(provider, !updateMode, true, updateMode ? UpdateSceneFlags : RenderSceneFlags);
+        provider.close();
     } catch (...) {
         failures.Add("Could not connect to a existing Zephrel instance or launch a new.");
     }

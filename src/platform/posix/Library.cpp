@@ -27,7 +27,8 @@ private:
 
 std::unique_ptr<Library> OpenLibrary(const WideString& path)
 {
-    void* handle = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::filesystem::path file = NativePath(path);
+    void* handle = file.is_absolute() ? dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     return handle ? std::make_unique<SharedObject>(handle) : nullptr;
 }
 

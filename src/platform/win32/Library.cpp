@@ -1,5 +1,7 @@
 #include "platform/Library.h"
 
+#include "platform/Files.h"
+
 #include <windows.h>
 
 namespace platform {
@@ -21,11 +23,22 @@ private:
     HMODULE module;
 };
 
+// With a drive, and single backslashes only: the loader finds a library's folder in no other form.
+WideString FullPath(const WideString& path)
+{
+    WideString full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    return full;
+}
+
 } // namespace
 
 std::unique_ptr<Library> OpenLibrary(const WideString& path)
 {
-    HMODULE module = LoadLibraryW(path.c_str());
+    if (!NativePath(path).has_root_directory())
+        return nullptr;
+    HMODULE module = LoadLibraryExW(FullPath(path).c_str(), nullptr,
+                                    LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     return module ? std::make_unique<Dll>(module) : nullptr;
 }
 

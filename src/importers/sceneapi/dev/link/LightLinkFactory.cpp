@@ -25,11 +25,26 @@ PortReadResult read_registered_port(int32_t& port)
     return RendererLocator::read_live_link_ports(MinPortVersion, MaxVersion, port, max_port);
 }
 
+// False when the library throws. Its exception ends here, before the library is unloaded.
+bool disconnect(orvScene_api& api)
+{
+    try {
+        api.disconnect();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 LightLinkFactory::~LightLinkFactory()
 {
-    close();
+    try {
+        close();
+    } catch (const std::exception&) {
+        // Whoever needs to know calls close first.
+    }
 }
 
 orvScene_api* LightLinkFactory::api()
@@ -46,10 +61,12 @@ orvScene_api* LightLinkFactory::api()
 void LightLinkFactory::close()
 {
     connected = false;
-    if (linked_api) {
-        std::exchange(linked_api, nullptr)->disconnect();
-        unload_live_library();
-    }
+    if (!linked_api)
+        return;
+    const bool disconnected = disconnect(*std::exchange(linked_api, nullptr));
+    unload_live_library();
+    if (!disconnected)
+        throw std::runtime_error("could not disconnect from Zephrel");
 }
 
 bool LightLinkFactory::connect_to_renderer()

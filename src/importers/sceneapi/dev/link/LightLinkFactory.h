@@ -16,6 +16,7 @@ public:
     // May wait 20 seconds for a launched renderer. Throws std::runtime_error when there is no connection.
     orvScene_api* api() override;
     void begin_session(orvSceneapi_oo* /*layer*/) override {}
+    // Always unloads the library. Throws std::runtime_error when that library's disconnect threw.
     void close() override;
 
 private:

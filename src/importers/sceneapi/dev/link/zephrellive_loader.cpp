@@ -24,16 +24,26 @@ void log_path(const WideString& path)
     LINK_LOG(Debug4) << platform::LowBytes(path);
 }
 
+// Never the current folder: it is usually the open scene's, which may come from anyone.
 std::unique_ptr<platform::Library> open_first_library(const WideString& bin_folder, int32_t version)
 {
     const WideString base = version >= 6 ? WIDE("orvzephrellive6_") : WIDE("orvzephrellive");
-    for (const WideChar* folder : {bin_folder.c_str(), WIDE(".")}) {
-        for (const WideChar* ending : {WIDE("32.so"), WIDE("64.so")}) {
-            if (auto library = platform::OpenLibrary(join_path(folder, base + ending)))
-                return library;
-        }
+    for (const WideChar* ending : {WIDE("32.so"), WIDE("64.so")}) {
+        if (auto library = platform::OpenLibrary(join_path(bin_folder, base + ending)))
+            return library;
     }
     return nullptr;
+}
+
+// A throw counts as a null result, and ends here: the exception needs the library's code.
+LiveLinkInterface* initialize_library(const platform::Library& library)
+{
+    auto* initialize = library.Find<LiveLinkInterface*()>("zephrel_live_initialize");
+    try {
+        return initialize ? initialize() : nullptr;
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 bool load_live_library(zephrel_live_loader& record, int32_t min, int32_t max)
@@ -52,8 +62,7 @@ bool load_live_library(zephrel_live_loader& record, int32_t min, int32_t max)
         return false;
     }
 
-    if (auto* initialize = library->Find<LiveLinkInterface*()>("zephrel_live_initialize"))
-        record.live_interface.reset(initialize());
+    record.live_interface.reset(initialize_library(*library));
     LINK_LOG(Debug4) << "Zephrel live: " << pointer_text(record.live_interface.get());
     return record.live_interface != nullptr;
 }
