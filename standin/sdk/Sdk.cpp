@@ -1,4 +1,4 @@
-#include "sdk/HostServices.h"
+#include "HostServices.h"
 
 #include "platform/Files.h"
 #include "platform/Profile.h"
