@@ -78,6 +78,10 @@ class ExportAnimation(HostTest):
         self.assertEqual(len(after.all("animation")), 2)
         self.assertEqual(after.group("A").numbers("transform"), widened(moved(3)))
 
+        self.switch(TransformAnimations=False, CameraAnimations=False)
+        self.play(scene, "animation", "shot.qvr", "export", "after")
+        self.assertEqual(self.read("after").all("animation"), [])
+
     def test_only_the_file_name_loses_four_characters(self):
         (self.folder / "out").mkdir()
         self.play([], "animation", "out/ab", "animation", "out/äöü", "animation", "out/x木木木木", "animation", "out/.qvr")
@@ -104,12 +108,14 @@ class ExportAnimation(HostTest):
     def test_a_lost_script_spares_the_frames_but_a_lost_frame_ends_them(self):
         for folder in "a.py", "b0001.qvr":
             (self.folder / folder).mkdir()
-        script, frame, both = self.play({"range": [0, 320]}, "animation", "a.qvr", "animation", "b.qvr",
-                                        "animation", "no/c.qvr", status=1)
+        (self.folder / "d.py").symlink_to("/dev/full")
+        script, frame, both, full = self.play({"range": [0, 320]}, "animation", "a.qvr", "animation", "b.qvr",
+                                              "animation", "no/c.qvr", "animation", "d.qvr", status=1)
         self.assertIn("a.py", script)
         self.assertIn("b0001.qvr", frame)
         self.assertRegex(both, "no/c.py.*no/c0000.qvr")
-        self.assertEqual(self.files("*2.qvr"), ["a0002.qvr"])
+        self.assertRegex(full, "d.py.*could not close file")
+        self.assertEqual(self.files("*2.qvr"), ["a0002.qvr", "d0002.qvr"])
 
 
 class RenderScript(HostTest):

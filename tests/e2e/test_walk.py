@@ -71,15 +71,24 @@ class TransformAnimation(HostTest):
 
     def test_only_what_carries_content_and_really_moves_is_animated(self):
         path = by_frame({0: moved(0), 1: moved(1)})
-        nodes = [{"name": "Carrier", "transform": path, "children": [node("Rider", transform=path)]},
+        nodes = [{"name": "Carrier", "transform": path, "children": [node("Rider", transform=path), {"name": "Last"}]},
+                 node("Hidden", hidden=True, transform=path, children=[node("Shown", transform=path)]),
+                 {"name": "Outer", "transform": path, "children": [
+                     {"name": "Nothing", "object": None, "transform": path, "children": [node("Inner", transform=path)]}]},
                  {"name": "Bare", "transform": path},
                  node("Resting", transform=by_frame({0: moved(3), 1: moved(3)})),
                  node("Later", transform=by_frame({0: moved(0), 2: moved(1)})),
                  node("Spot", {"type": "light", "code": 1}, transform=path)]
-        for layers, expected in (False, ["Carrier", "Spot"]), (True, ["Rider", "Spot"]):
+        for layers, expected in (False, ["Carrier", "Hidden", "Outer", "Spot"]), (True, ["Rider", "Shown", "Inner", "Spot"]):
             scene = self.export({"range": [0, 160], "nodes": nodes}, Layers=layers)
             self.assertEqual([block.head for block in scene.all("animation")],
                              [f'animation "fbx_animation" "{name}3ds_animation"' for name in expected])
+
+    def test_a_single_key_is_written_unless_it_is_all_but_the_identity(self):
+        nodes = [node(name, transform=by_frame({0: moved(x), 1: moved(0)})) for name, x in (("Near", 9e-6), ("Far", 2e-5))]
+        scene = self.export({"range": [-160, 0], "time": 160, "nodes": nodes})
+        self.assertEqual(scene.group("Near").all("animation"), [])
+        self.assertEqual(scene.group("Far").one("animation").rows("matrices", 16), [widened(moved(2e-5))])
 
 
 def scaled(x, y, z, at=(10, 0, 0)):

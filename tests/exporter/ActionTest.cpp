@@ -2,7 +2,10 @@
 
 #include <regex>
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using Events = INodeEventCallback;
 
 namespace {
@@ -51,6 +54,33 @@ TEST(Actions, ProgressRunsOnceOverAllFramesDespiteTheHairNodes)
     EXPECT_THAT(Percentages([&] { session.Export(); }), ElementsAre(100, 100));
 }
 
+TEST(Actions, ProgressCountsTheNodesOfEveryDepthAndLayer)
+{
+    Session session(R"({"layers": ["One", "Two"], "nodes": [
+        {"name": "A", "children": [{"name": "B", "children": [{"name": "C", "layer": "Two"}]}]}]})");
+    session.StartPlugin();
+    EXPECT_THAT(Percentages([&] { session.Export(); }), ElementsAre(25, 50, 75, 100));
+
+    session.WriteSettings("[General]\nLayers=1\n");
+    session.StartPlugin();
+    EXPECT_THAT(Percentages([&] { session.Export(); }), ElementsAre(33, 66, 100));
+}
+
+TEST(Actions, ACancelKeepsTheFramesOfADeformationThatAreAlreadySampled)
+{
+    Session session(R"({"range": [0, 480], "nodes": [{"name": "D", "object": {"keys": [[0, )" + TriangleJson +
+                    "], [160, " + TriangleJson + "]]}}]}");
+    session.StartPlugin();
+    const auto cancelInSecondFrame = [&](const std::string& call) {
+        if (call == "EvalWorldState D 160")
+            session.host.CancelAfter(0);
+    };
+    std::string scene;
+    Observing(cancelInSecondFrame, [&] { scene = session.Export(); });
+    EXPECT_THAT(scene,
+                AllOf(HasSubstr("orv_deform_0"), HasSubstr("orv_deform_1"), Not(HasSubstr("orv_deform_2"))));
+}
+
 TEST(Actions, TheHostIsAskedNoMoreForEachOfManyNodesThanOfFew)
 {
     const auto callsFor = [](int nodes) {
@@ -79,9 +109,8 @@ TEST(Actions, UpdateSendsTheNodesOfSixteenEvents)
         &Events::OnSelectionChanged, &Events::OnFreezeChanged, &Events::OnOtherDisplayEvent};
     Session session(Siblings(std::ssize(events)));
     session.StartPlugin();
-    standin::SceneMaterial noNode;
     for (size_t i = 0; i < std::size(events); ++i)
-        session.host.SendNodeEvent(events[i], {nullptr, &noNode, session.scene->Root().children[i]});
+        session.host.SendNodeEvent(events[i], {nullptr, session.scene->Root().children[i]});
     session.host.Pick(WIDE("Export")); // cancelled in the dialog, so the changes stay
 
     const std::string scene = session.Send(WIDE("Update"));
@@ -89,7 +118,7 @@ TEST(Actions, UpdateSendsTheNodesOfSixteenEvents)
         EXPECT_EQ(scene.find("object \"N" + std::to_string(i) + '"') != std::string::npos, i < 16) << i;
 }
 
-TEST(Actions, TheHairScriptsAreWhatARealHostNeeds)
+TEST(Actions, TheHairScriptsKeepTheirTextAndRunOnlyWithTheirSwitchOn)
 {
     Session session("{}");
     session.StartPlugin();

@@ -132,6 +132,17 @@ TEST(Converters, AnImageThatFailsAtAnyStepIsTriedAndNamedOnceInEachAction)
     }
 }
 
+TEST(Converters, ABitmapWithoutAManagerGivesNoTexture)
+{
+    Session session(SceneWithMaterials(
+        R"({"slots": [{"name": "Bump", "map": {"type": "bitmap", "file": "wood.png"}}]})", "{}"));
+    session.StartPlugin();
+    EXPECT_THAT(session.Export(), HasSubstr("wood.png"));
+    TheManager = nullptr;
+    EXPECT_THAT(session.Export(), testing::AllOf(HasSubstr("object \"B\""), Not(HasSubstr("wood.png"))));
+    EXPECT_THAT(session.messages, ElementsAre());
+}
+
 TEST(Converters, TheTextureFolderComesOnlyFromAMachineWideText)
 {
     const Scratch scratch;

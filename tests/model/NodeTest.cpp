@@ -99,6 +99,14 @@ TEST_F(Nodes, ADefinedMeshIsWrittenAsAnInstance)
     EXPECT_EQ(mesh.data_size(), 0u);
     EXPECT_EQ(NodeText(mesh),
               "object \"t\" {\ngeometry \"instance\" {\n\"id\" 1,\n}\n" + DefaultMaterial + "}\n");
+
+    Triangle first, second;
+    const auto defineBoth = [&](orvSceneapi_oo& oo) {
+        first.define(oo);
+        second.define(oo);
+    };
+    EXPECT_THAT(LayerText(defineBoth), testing::HasSubstr("\nid 2\n"));
+    EXPECT_THAT(NodeText(second), testing::HasSubstr("\"id\" 2,"));
 }
 
 TEST_F(Nodes, CurvesLeaveOutWhatWasNotGiven)
